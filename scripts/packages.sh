@@ -1,0 +1,28 @@
+# Installs the Debian packages given as arguments that are not installed yet.
+# Sourced by run.sh and test.sh; uses sudo when not run as root.
+ensure_packages() {
+  local missing=()
+  local pkg
+  for pkg in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$pkg")
+    fi
+  done
+  if [ ${#missing[@]} -eq 0 ]; then
+    return 0
+  fi
+  echo "Installing the missing Debian packages: ${missing[*]}"
+  local sudo=""
+  if [ "$(id -u)" -ne 0 ]; then
+    sudo="sudo"
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -q </dev/null
+  $sudo apt-get install -y -q --no-install-recommends "${missing[@]}" </dev/null
+}
+
+# What building the program needs.
+BUILD_PACKAGES=(g++ make cmake pkg-config libpng-dev libsdl2-dev)
+# What the tests need besides: GoogleTest, a virtual X server and a key sender for the window
+# test, and a PNG reader's tools.
+TEST_PACKAGES=(googletest libgtest-dev xvfb xdotool xauth)
