@@ -63,12 +63,12 @@ int GetMaxY();  // the largest y of the screen (479 or 349)
 int GetColor();
 int GetBkColor();
 
-void ClearDevice();                  // the active page to index 0; the viewport's origin kept
-void SetActivePage(int Page);        // the page drawn on (0 or 1 in EGA; only 0 in VGA)
-void SetVisualPage(int Page);        // the page shown
+void ClearDevice();            // the active page to index 0; the viewport's origin kept
+void SetActivePage(int Page);  // the page drawn on (0 or 1 in EGA; only 0 in VGA)
+void SetVisualPage(int Page);  // the page shown
 void SetViewPort(int X1, int Y1, int X2, int Y2, bool Clip);  // screen coordinates
-void SetColor(int Color);            // 0..15, for lines, outlines and text
-void SetBkColor(int Color);          // what index 0 shows, on every page, at once
+void SetColor(int Color);                                     // 0..15, for lines, outlines and text
+void SetBkColor(int Color);                 // what index 0 shows, on every page, at once
 void SetFillStyle(int Pattern, int Color);  // only SolidFill is drawn solid; others as solid
 void SetTextStyle(int Font, int Direction, int CharSize);  // fonts 0, 5, 8; sizes 1..10
 
@@ -77,9 +77,9 @@ int TextHeight(const std::string& Text);  // pixels, in the current text style
 // Text placed by the top-left corner of its first character. Bytes are code page 866.
 void OutTextXY(int X, int Y, const std::string& Text);
 
-void Line(int X1, int Y1, int X2, int Y2);        // both end points lit
-void Rectangle(int X1, int Y1, int X2, int Y2);   // the outline, in the drawing colour
-void Bar(int X1, int Y1, int X2, int Y2);         // filled in the fill colour, no outline
+void Line(int X1, int Y1, int X2, int Y2);                // both end points lit
+void Rectangle(int X1, int Y1, int X2, int Y2);           // the outline, in the drawing colour
+void Bar(int X1, int Y1, int X2, int Y2);                 // filled in the fill colour, no outline
 void DrawPoly(int NumPoints, const ScreenPoint* Points);  // a polyline through the points
 // The interior (even-odd rule) in the fill colour, then the closed outline in the drawing colour.
 void FillPoly(int NumPoints, const ScreenPoint* Points);

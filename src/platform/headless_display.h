@@ -32,7 +32,7 @@ class HeadlessDisplay : public Display {
   uint32_t now_ = 0;          // the virtual clock
   bool waitStarted_ = false;  // the wait at next_ has its deadline
   uint32_t deadline_ = 0;
-  uint32_t lastDone_ = 0;     // when the last wait or shot before next_ was done
-  bool endSeen_ = false;      // polling found the script used up ...
-  uint32_t endSince_ = 0;     // ... at this moment
+  uint32_t lastDone_ = 0;  // when the last wait or shot before next_ was done
+  bool endSeen_ = false;   // polling found the script used up ...
+  uint32_t endSince_ = 0;  // ... at this moment
 };

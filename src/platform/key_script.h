@@ -9,9 +9,9 @@
 
 struct ScriptItem {
   enum Kind { Key, ExtendedKey, Wait, Shot } Type = Key;
-  uint8_t Code = 0;       // Key: the code; ExtendedKey: the scan code
-  uint32_t Millis = 0;    // Wait
-  std::string Name;       // Shot: the picture's name, without ".png"
+  uint8_t Code = 0;     // Key: the code; ExtendedKey: the scan code
+  uint32_t Millis = 0;  // Wait
+  std::string Name;     // Shot: the picture's name, without ".png"
 };
 
 struct KeyScript {
@@ -19,5 +19,4 @@ struct KeyScript {
 };
 
 // Parses a script. On a malformed token returns false with the 1-based line and a message.
-bool ParseKeyScript(const std::string& text, KeyScript& script, int& errorLine,
-                    std::string& error);
+bool ParseKeyScript(const std::string& text, KeyScript& script, int& errorLine, std::string& error);

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 struct ScreenFrame {
-  bool Graphics = false;            // false while the text screen is shown
-  int Width = 640;                  // of the text screen too, so that a shot has a size
+  bool Graphics = false;  // false while the text screen is shown
+  int Width = 640;        // of the text screen too, so that a shot has a size
   int Height = 480;
   const uint8_t* Pixels = nullptr;  // Width x Height indexes, row by row; null for text
   int BkColor = 0;                  // the colour index 0 shows

@@ -1,0 +1,169 @@
+#include "platform/raster.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+namespace {
+
+// Any int coordinate is accepted, so products of differences need more than 64 bits.
+using Wide = __int128;
+
+// Floor of a / b for b > 0.
+Wide FloorDiv(Wide a, Wide b) {
+  Wide q = a / b;
+  if ((a % b != 0) && (a < 0)) {
+    --q;
+  }
+  return q;
+}
+
+Wide CeilDiv(Wide a, Wide b) {
+  return -FloorDiv(-a, b);
+}
+
+bool Inside(const ClipRect& clip, int x, int y) {
+  return x >= clip.X1 && x <= clip.X2 && y >= clip.Y1 && y <= clip.Y2;
+}
+
+void Plot(Page& page, int x, int y, uint8_t colour) {
+  page.Pixels[static_cast<size_t>(y) * static_cast<size_t>(page.Width) + static_cast<size_t>(x)] =
+      colour;
+}
+
+void FillSpan(Page& page, int y, int xa, int xb, uint8_t colour) {
+  uint8_t* row = page.Pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(page.Width);
+  std::memset(row + xa, colour, static_cast<size_t>(xb - xa + 1));
+}
+
+// The pixels of a line are a function of its end points alone: along the major axis every step
+// is lit, and the minor coordinate is the exact one rounded half up. So the loop can start and
+// stop at the clip edges without changing a pixel.
+void MajorAxisLine(Page& page, const ClipRect& clip, int64_t a1, int64_t b1, int64_t a2, int64_t b2,
+                   bool xMajor, uint8_t colour) {
+  if (a1 > a2) {
+    std::swap(a1, a2);
+    std::swap(b1, b2);
+  }
+  const int64_t da = a2 - a1;
+  const int64_t db = b2 - b1;
+  const int64_t lo = std::max<int64_t>(a1, xMajor ? clip.X1 : clip.Y1);
+  const int64_t hi = std::min<int64_t>(a2, xMajor ? clip.X2 : clip.Y2);
+  for (int64_t a = lo; a <= hi; ++a) {
+    const Wide b = (da == 0) ? b1 : b1 + FloorDiv(Wide{2} * db * (a - a1) + da, Wide{2} * da);
+    const Wide x = xMajor ? Wide{a} : b;
+    const Wide y = xMajor ? b : Wide{a};
+    if (x >= clip.X1 && x <= clip.X2 && y >= clip.Y1 && y <= clip.Y2) {
+      Plot(page, static_cast<int>(x), static_cast<int>(y), colour);
+    }
+  }
+}
+
+}  // namespace
+
+void ResizePage(Page& page, int width, int height) {
+  page.Width = width;
+  page.Height = height;
+  page.Pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+}
+
+ClipRect WholePage(const Page& page) {
+  return ClipRect{0, 0, page.Width - 1, page.Height - 1};
+}
+
+ClipRect ClipToPage(const Page& page, int x1, int y1, int x2, int y2) {
+  return ClipRect{std::max(x1, 0), std::max(y1, 0), std::min(x2, page.Width - 1),
+                  std::min(y2, page.Height - 1)};
+}
+
+void RasterPixel(Page& page, const ClipRect& clip, int x, int y, uint8_t colour) {
+  if (Inside(clip, x, y)) {
+    Plot(page, x, y, colour);
+  }
+}
+
+uint8_t RasterGetPixel(const Page& page, int x, int y) {
+  if (x < 0 || y < 0 || x >= page.Width || y >= page.Height) {
+    return 0;
+  }
+  return page
+      .Pixels[static_cast<size_t>(y) * static_cast<size_t>(page.Width) + static_cast<size_t>(x)];
+}
+
+void RasterLine(Page& page, const ClipRect& clip, int x1, int y1, int x2, int y2, uint8_t colour) {
+  const int64_t dx = static_cast<int64_t>(x2) - x1;
+  const int64_t dy = static_cast<int64_t>(y2) - y1;
+  const bool xMajor = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
+  if (xMajor) {
+    MajorAxisLine(page, clip, x1, y1, x2, y2, true, colour);
+  } else {
+    MajorAxisLine(page, clip, y1, x1, y2, x2, false, colour);
+  }
+}
+
+void RasterPolyline(Page& page, const ClipRect& clip, const RasterPoint* points, int count,
+                    uint8_t colour) {
+  if (count == 1) {
+    RasterPixel(page, clip, points[0].X, points[0].Y, colour);
+  }
+  for (int i = 0; i + 1 < count; ++i) {
+    RasterLine(page, clip, points[i].X, points[i].Y, points[i + 1].X, points[i + 1].Y, colour);
+  }
+}
+
+void RasterBar(Page& page, const ClipRect& clip, int x1, int y1, int x2, int y2, uint8_t colour) {
+  const int left = std::max(std::min(x1, x2), clip.X1);
+  const int right = std::min(std::max(x1, x2), clip.X2);
+  const int top = std::max(std::min(y1, y2), clip.Y1);
+  const int bottom = std::min(std::max(y1, y2), clip.Y2);
+  if (left > right) {
+    return;
+  }
+  for (int y = top; y <= bottom; ++y) {
+    FillSpan(page, y, left, right, colour);
+  }
+}
+
+void RasterFillPolygon(Page& page, const ClipRect& clip, const RasterPoint* points, int count,
+                       uint8_t colour) {
+  if (count < 3) {
+    return;
+  }
+  int minY = points[0].Y;
+  int maxY = points[0].Y;
+  for (int i = 1; i < count; ++i) {
+    minY = std::min(minY, points[i].Y);
+    maxY = std::max(maxY, points[i].Y);
+  }
+  const int top = std::max(minY, clip.Y1);
+  const int bottom = std::min(maxY, clip.Y2);
+  // Crossings of one row, as exact fractions Num / Den with Den > 0.
+  struct Crossing {
+    Wide Num;
+    Wide Den;
+  };
+  std::vector<Crossing> crossings;
+  crossings.reserve(static_cast<size_t>(count));
+  for (int y = top; y <= bottom; ++y) {
+    crossings.clear();
+    for (int i = 0; i < count; ++i) {
+      const RasterPoint& p = points[i];
+      const RasterPoint& q = points[(i + 1) % count];
+      // Half-open in y, so a vertex shared by two edges is crossed once.
+      if ((p.Y <= y && y < q.Y) || (q.Y <= y && y < p.Y)) {
+        const Wide den = Wide{q.Y} - p.Y;
+        const Wide num = Wide{p.X} * den + (Wide{y} - p.Y) * (Wide{q.X} - p.X);
+        crossings.push_back(den > 0 ? Crossing{num, den} : Crossing{-num, -den});
+      }
+    }
+    std::sort(crossings.begin(), crossings.end(),
+              [](const Crossing& a, const Crossing& b) { return a.Num * b.Den < b.Num * a.Den; });
+    for (size_t k = 0; k + 1 < crossings.size(); k += 2) {
+      const Wide from = std::max<Wide>(CeilDiv(crossings[k].Num, crossings[k].Den), clip.X1);
+      const Wide to = std::min<Wide>(FloorDiv(crossings[k + 1].Num, crossings[k + 1].Den), clip.X2);
+      if (from <= to) {
+        FillSpan(page, y, static_cast<int>(from), static_cast<int>(to), colour);
+      }
+    }
+  }
+}
