@@ -1,1 +1,6 @@
-int main() { return 0; }
+#include "app/startup.h"
+#include "platform/launcher.h"
+
+int main(int argc, char** argv) {
+  return RunPlatform(argc, argv, ProgramMain);
+}

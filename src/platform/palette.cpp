@@ -7,6 +7,6 @@ const std::array<uint32_t, 16> StandardPalette = {
 
 std::array<uint32_t, 16> DisplayedPalette(int backColour) {
   std::array<uint32_t, 16> colours = StandardPalette;
-  colours[0] = StandardPalette[static_cast<size_t>(backColour & 15)];
+  colours[0] = StandardPalette[static_cast<std::size_t>(backColour & 15)];
   return colours;
 }

@@ -1,0 +1,4 @@
+// The program itself, as the platform runs it.
+#pragma once
+
+void ProgramMain();
