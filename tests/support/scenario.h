@@ -1,0 +1,46 @@
+// Whole-program runs for the tests: the headless executable on a key script, in a fresh folder
+// of its own, with what a user could see afterwards.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A picture read back from a shot: its size and one colour index a pixel, row by row.
+struct Shot {
+  int Width = 0;
+  int Height = 0;
+  std::vector<uint8_t> Indexes;
+  std::vector<uint32_t> Palette;  // 0xRRGGBB of each index
+  uint8_t At(int x, int y) const { return Indexes[static_cast<size_t>(y * Width + x)]; }
+  uint32_t RgbAt(int x, int y) const { return Palette[At(x, y)]; }
+};
+
+// Reads a palette PNG as the headless display writes it; false on any error.
+bool ReadShot(const std::string& path, Shot& shot);
+
+struct RunResult {
+  int Status = -1;  // the exit status (-1 when the program did not exit normally)
+  std::string Out;  // standard output
+  std::string Err;  // standard error
+  std::string Dir;  // the folder it ran in; shots are written there too
+  // The shot NAME of the run, read back; fails the current test when it is missing.
+  Shot LoadShot(const std::string& name) const;
+  std::string Path(const std::string& file) const { return Dir + "/" + file; }
+};
+
+// A fresh empty folder under the test's temporary directory.
+std::string MakeTempDir();
+
+// Runs the program headless in dir (made fresh when empty) with this key script text and these
+// extra files copied in first (name -> bytes).
+struct Scenario {
+  std::string Keys;
+  std::string Dir;
+  std::vector<std::pair<std::string, std::string>> Files;
+  std::vector<std::string> ExtraArgs;
+};
+RunResult RunScenario(const Scenario& scenario);
+
+std::string ReadFileBytes(const std::string& path);
+void WriteFileBytes(const std::string& path, const std::string& bytes);
