@@ -1,0 +1,4 @@
+// Status: shows the projection depth and lets the user change it.
+#pragma once
+
+void StatusScreen();

@@ -1,0 +1,4 @@
+// Transform Object: composes exact transformations and shows or applies them.
+#pragma once
+
+void TransformMenu();
