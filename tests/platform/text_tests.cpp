@@ -84,7 +84,7 @@ TEST(Text, CyrillicGlyphsDifferFromOneAnother) {
   }
 }
 
-TEST(Text, BitmapFontIsEightBySixteenMagnified) {
+TEST(Text, BitmapFontIsEightByEightMagnified) {
   for (int size : {1, 2, 5}) {
     EXPECT_EQ(FontTextWidth(BitmapFontId, size, "abc"), 24 * size);
     EXPECT_EQ(FontTextHeight(BitmapFontId, size), 8 * size);
