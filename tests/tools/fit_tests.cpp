@@ -58,20 +58,20 @@ TEST(ToolFit, CentresAndScalesForTheViewer) {
       "f 1 2 3 4\nf 5 6 7 8\nf 1 2 6 5\nf 3 4 8 7\n");
   EXPECT_NEAR(p.CentroidX, 0, 1e-6);
   EXPECT_NEAR(p.CentroidY, 0, 1e-6);
-  EXPECT_NEAR(p.MaxAbsY, 125, 1e-6);    // the height decides: 4 units become 250
-  EXPECT_NEAR(p.MaxAbsX, 62.5, 1e-6);   // in proportion
-  EXPECT_NEAR(p.CentroidZ, 500, 1e-6);  // four times the largest half-extent
-  EXPECT_NEAR(p.MaxZ - p.MinZ, 125, 1e-6);
-  // In perspective it fills about half of the 350 rows.
+  EXPECT_NEAR(p.MaxAbsY, 120, 1e-6);    // the height decides: 4 units become 240
+  EXPECT_NEAR(p.MaxAbsX, 60, 1e-6);     // in proportion
+  EXPECT_NEAR(p.CentroidZ, 480, 1e-6);  // four times the largest half-extent
+  EXPECT_NEAR(p.MaxZ - p.MinZ, 120, 1e-6);
+  // In perspective the nearest points reach between a half and two thirds of that.
   EXPECT_GT(p.MaxPerspectiveY, 60);
-  EXPECT_LT(p.MaxPerspectiveY, 125);
+  EXPECT_LT(p.MaxPerspectiveY, 80);
 }
 
 TEST(ToolFit, WideObjectsAreLimitedByTheWidth) {
   const Placement p = ImportFitted("v -100 0 0\nv 100 0 0\nv 100 1 0\nf 1 2 3\n");
   EXPECT_LE(p.MaxAbsX, 300 + 1e-6);
   EXPECT_GT(p.MaxAbsX, 299);
-  EXPECT_LT(p.MaxAbsY, 125);
+  EXPECT_LT(p.MaxAbsY, 120);
   EXPECT_GT(p.MinZ, 0);
 }
 
@@ -79,7 +79,7 @@ TEST(ToolFit, DegenerateObjectsStayInFrontOfTheEye) {
   // A line along the line of sight, and a single point.
   Placement p = ImportFitted("v 3 3 0\nv 3 3 10\nf 1 2\n");
   EXPECT_NEAR(p.MaxAbsX, 0, 1e-6);
-  EXPECT_NEAR(p.MaxZ - p.MinZ, 250, 1e-6);
+  EXPECT_NEAR(p.MaxZ - p.MinZ, 240, 1e-6);
   EXPECT_GT(p.MinZ, 0);
   p = ImportFitted("v 3 3 3\nf 1\n");
   EXPECT_NEAR(p.MaxAbsX, 0, 1e-6);

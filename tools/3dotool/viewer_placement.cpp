@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr double FitHalfHeight = 125;
+constexpr double FitHalfHeight = 120;
 constexpr double FitHalfWidth = 300;
 constexpr double DepthPerHalfExtent = 4;
 constexpr double EmptyDepth = 500;  // for an object that is one point, or none
