@@ -21,6 +21,9 @@ constexpr char HelpText[] =
     "      whole and centred\n"
     "  3dotool export IN.3do OUT.obj|OUT.off\n"
     "      polygons as faces, each distinct point written once\n"
+    "  3dotool render IN.3do OUT.png [--fill] [--parallel] [--depth D]\n"
+    "                [--colors LINE,FILL,BACK]\n"
+    "      the viewer's first frame of the object, banner included, as a 640x350 PNG\n"
     "  3dotool --help | --version\n"
     "\n"
     "Exit status: 0 on success, 1 when a file cannot be read, converted or written,\n"
@@ -35,6 +38,7 @@ constexpr Command Commands[] = {
     {"info", RunInfo},
     {"import", RunImport},
     {"export", RunExport},
+    {"render", RunRender},
 };
 
 }  // namespace
