@@ -110,7 +110,8 @@ std::vector<RasterPoint> ToPagePoints(int count, const ScreenPoint* points) {
 
 // Rectangle extents for saved images; a header field holds at most 65536.
 int Extent(int a, int b) {
-  return std::min(std::abs(b - a), 65535) + 1;
+  const int64_t span = static_cast<int64_t>(b) - a;
+  return static_cast<int>(std::min<int64_t>(span < 0 ? -span : span, 65535)) + 1;
 }
 
 }  // namespace

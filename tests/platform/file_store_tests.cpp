@@ -1,0 +1,81 @@
+#include "platform/file_store.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "support/scenario.h"
+
+namespace {
+
+std::vector<std::string> Entries(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dir))
+    names.push_back(e.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(FileStore, ReplaceWritesWholeFileAndReadsBack) {
+  const std::string dir = MakeTempDir();
+  const std::string name = dir + "/cube.3do";
+  WriteFileBytes(name, "old");
+  const uint8_t bytes[] = {1, 2, 3, 4, 5};
+  std::string reason;
+  ASSERT_TRUE(ReplaceFile(name, bytes, sizeof bytes, reason)) << reason;
+  std::vector<uint8_t> back;
+  ASSERT_TRUE(ReadFileStart(name, 3, back, reason));
+  EXPECT_EQ(back, (std::vector<uint8_t>{1, 2, 3}));
+  EXPECT_TRUE(FileOpensForUpdate(name));
+  EXPECT_EQ(Entries(dir), std::vector<std::string>{"cube.3do"});
+}
+
+TEST(FileStore, FailuresLeaveTheOldFileAndNoTemporaryFile) {
+  const std::string dir = MakeTempDir();
+  const std::string name = dir + "/keep.3do";
+  WriteFileBytes(name, "precious");
+  std::filesystem::create_directory(dir + "/folder.3do");
+  const uint8_t bytes[6002] = {};
+  struct Case {
+    std::string Name;
+    const char* Reason;
+  } cases[] = {{dir + "/missing/x.3do", "No such file or directory."},
+               {dir + "/folder.3do", "Is a directory."},
+               {"", "No file name given."}};
+  for (const Case& c : cases) {
+    std::string reason;
+    EXPECT_FALSE(ReplaceFile(c.Name, bytes, sizeof bytes, reason)) << c.Name;
+    EXPECT_EQ(reason, c.Reason);
+  }
+  SetWriteFailureAfter(1000);  // the disk fills in the middle of the record
+  std::string reason;
+  EXPECT_FALSE(ReplaceFile(name, bytes, sizeof bytes, reason));
+  SetWriteFailureAfter(-1);
+  EXPECT_EQ(reason, "No space left on device.");
+  EXPECT_EQ(ReadFileBytes(name), "precious");
+  EXPECT_EQ(Entries(dir), (std::vector<std::string>{"folder.3do", "keep.3do"}));
+}
+
+TEST(FileStore, ReadOnlyFilesAndFoldersAreRespected) {
+  if (geteuid() == 0) {
+    // Root may write anywhere; the permission checks cannot show here.
+    GTEST_SKIP() << "running as root";
+  }
+  const std::string dir = MakeTempDir();
+  const std::string name = dir + "/ro.3do";
+  WriteFileBytes(name, "keep");
+  chmod(name.c_str(), 0444);
+  EXPECT_FALSE(FileOpensForUpdate(name));
+  const uint8_t bytes[4] = {};
+  std::string reason;
+  EXPECT_FALSE(ReplaceFile(name, bytes, 4, reason));
+  EXPECT_EQ(reason, "Permission denied.");
+  chmod(dir.c_str(), 0555);
+  EXPECT_FALSE(ReplaceFile(dir + "/new.3do", bytes, 4, reason));
+  chmod(dir.c_str(), 0755);
+  EXPECT_EQ(ReadFileBytes(name), "keep");
+}
+
+}  // namespace
