@@ -152,11 +152,11 @@ Exact ExactOf(Real48 r) {
     return ::testing::AssertionFailure() << "zero mismatch, got " << HexOf(r);
   }
   if (shift < 0) {  // the result is finer than the exact value's grid: it must be exact
-    if ((exact << -shift) == held)
+    if (exact * (__int128{1} << -shift) == held)
       return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "inexact, got " << HexOf(r);
   }
-  __int128 difference = exact - (held << shift);
+  __int128 difference = exact - held * (__int128{1} << shift);
   __int128 twice = difference < 0 ? -2 * difference : 2 * difference;
   __int128 ulp = __int128{1} << shift;
   if (twice < ulp || (twice == ulp && (e.Mantissa & 1) == 0))
