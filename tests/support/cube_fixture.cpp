@@ -2,7 +2,6 @@
 
 #include "geometry/centroid.h"
 #include "geometry/depth_order.h"
-#include "model/object_codec.h"
 #include "model/program_state.h"
 
 namespace {
@@ -42,10 +41,4 @@ void LoadFixture(const Object3D& object) {
   Point3 c;
   ObjectCentroid(c);
   ProjectionDepth = c.Z / Real48FromInt(2);
-}
-
-std::string ObjectFileBytes(const Object3D& object) {
-  uint8_t bytes[ObjectFileSize];
-  EncodeObject(object, bytes);
-  return std::string(reinterpret_cast<const char*>(bytes), ObjectFileSize);
 }

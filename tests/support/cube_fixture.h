@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/object3d.h"
+#include "support/sample_objects.h"  // ObjectFileBytes
 
 struct CubeSpec {
   long CenterX = 0;
@@ -18,5 +19,3 @@ Object3D MakeCube(const CubeSpec& spec);
 // Puts an object in place as a load does: TheObject, ObjectLoaded, ResetDepthOrder and
 // ProjectionDepth half the centroid's Z.
 void LoadFixture(const Object3D& object);
-// The object's 6002 bytes, as an object file holds them.
-std::string ObjectFileBytes(const Object3D& object);
