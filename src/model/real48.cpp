@@ -7,13 +7,14 @@
 
 namespace {
 
+// Counted by the processor: every operation of the type passes through here.
 int BitLength(Uint128 value) {
-  int length = 0;
-  while (value != 0) {
-    value >>= 1;
-    ++length;
+  const uint64_t high = static_cast<uint64_t>(value >> 64);
+  if (high != 0) {
+    return 128 - __builtin_clzll(high);
   }
-  return length;
+  const uint64_t low = static_cast<uint64_t>(value);
+  return low == 0 ? 0 : 64 - __builtin_clzll(low);
 }
 
 Real48 LargestMagnitude(bool negative) {

@@ -31,26 +31,30 @@ void DrawBitmapFont() {
   }
 }
 
+// Each stroked font at sizes 1 to 6 along one row, then a sentence of both alphabets.
 void DrawStrokedFonts() {
-  int y = 132;
+  int y = 140;
   for (int font : {ScriptFont, ComplexFont}) {
+    int x = 8;
     for (int size = 1; size <= 6; ++size) {
       SetTextStyle(font, HorizDir, size);
       SetColor(size % 2 == 0 ? 11 : 10);
-      const std::string text = std::string(font == ScriptFont ? "Script " : "Complex ") +
-                               std::to_string(size) + " \x8f\xe0\xa8\xa2\xa5\xe2";  // "Привет"
-      OutTextXY(8 + (size > 3 ? 300 : 0), y + ((size - 1) % 3) * 0, text);
-      if (size == 3 || size == 6) {
-        y += 2;
-      }
-      y += size <= 3 ? TextHeight("V") + 6 : 0;
+      const std::string text = std::to_string(size) + "A\xef";  // and "я"
+      OutTextXY(x, y + 42 - TextHeight("V"), text);
+      x += TextWidth(text) + 14;
     }
-    y += 60;
+    SetTextStyle(font, HorizDir, 2);
+    SetColor(15);
+    // "Tessaloom: съешь же ещё этих мягких булок"
+    OutTextXY(8, y + 58,
+              "Tessaloom: \xe1\xea\xa5\xe8\xec \xa6\xa5 \xa5\xe9\xf1 \xed\xe2\xa8\xe5 "
+              "\xac\xef\xa3\xaa\xa8\xe5 \xa1\xe3\xab\xae\xaa");
+    y += 110;
   }
 }
 
 void DrawStar() {
-  const ScreenPoint star[] = {{520, 300}, {470, 460}, {610, 360}, {430, 360}, {570, 460}};
+  const ScreenPoint star[] = {{540, 330}, {490, 470}, {620, 380}, {460, 380}, {590, 470}};
   SetFillStyle(SolidFill, 4);
   SetColor(14);
   FillPoly(5, star);
@@ -67,8 +71,8 @@ TEST(TestCard, DrawsEveryColourAndFont) {
   DrawStar();
   for (int c = 1; c < 16; ++c)
     EXPECT_EQ(GetPixel(8 + c * 39 + 30, 26), c);
-  EXPECT_EQ(GetPixel(520, 400), 0);  // the star's centre lies outside by the even-odd rule
-  EXPECT_EQ(GetPixel(520, 320), 4);
+  EXPECT_EQ(GetPixel(540, 410), 0);  // the star's centre lies outside by the even-odd rule
+  EXPECT_EQ(GetPixel(540, 350), 4);
   const char* update = std::getenv("TESSALOOM_UPDATE_DOCS");
   std::string path = update != nullptr && *update == '1'
                          ? std::string(TESSALOOM_SOURCE_DIR) + "/docs/test-card.png"
