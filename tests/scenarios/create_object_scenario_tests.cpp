@@ -5,7 +5,6 @@
 #include <string>
 
 #include "main_menu_keys.h"
-#include "model/object3d.h"
 #include "model/real48.h"
 #include "status_lines.h"
 #include "support/scenario.h"
@@ -40,23 +39,7 @@ RunResult RunAndQuit(const std::string& keys) {
   return run;
 }
 
-// Whether Save Object writes a file yet; the saved-bytes scenarios wait for it.
-bool SaveObjectWrites() {
-  static const bool writes = [] {
-    RunResult run = RunScenario(
-        {Start + CreateKeys({{"1 2 3"}}) + SaveKeys("probe.3do") + QuitEntry, "", {}, {}});
-    return ReadFileBytes(run.Path("probe.3do")).size() == ObjectFileSize;
-  }();
-  return writes;
-}
-
-#define SKIP_UNLESS_SAVE_WRITES()                                   \
-  if (!SaveObjectWrites()) {                                        \
-    GTEST_SKIP() << "Save Object writes no file in this build yet"; \
-  }
-
 TEST(CreateObjectScenario, ACubeTypedInSavesAsItsRecord) {
-  SKIP_UNLESS_SAVE_WRITES();
   RunResult run = RunAndQuit(CreateKeys(Cube) + SaveKeys("cube.3do"));
   const std::string bytes = ReadFileBytes(run.Path("cube.3do"));
   ASSERT_EQ(bytes.size(), 6002u);
@@ -77,7 +60,6 @@ TEST(CreateObjectScenario, ACubeTypedInSavesAsItsRecord) {
 }
 
 TEST(CreateObjectScenario, ASmallerCreationKeepsWhatLiesAboveItsCounts) {
-  SKIP_UNLESS_SAVE_WRITES();
   RunResult run = RunAndQuit(CreateKeys(Cube) + CreateKeys({{"1 2 3", "4 5 6"}, {"7 8 9"}}) +
                              SaveKeys("two.3do"));
   const std::string bytes = ReadFileBytes(run.Path("two.3do"));
@@ -97,7 +79,6 @@ TEST(CreateObjectScenario, ASmallerCreationKeepsWhatLiesAboveItsCounts) {
 }
 
 TEST(CreateObjectScenario, CountsAboveTheLimitsAreCutToThem) {
-  SKIP_UNLESS_SAVE_WRITES();
   // 31 polygons: the first with 12 points typed as 11, the other 29 with none.
   std::string keys = CreateEntry + Typed("31") + Typed("12");
   for (int point = 1; point <= 11; ++point) {
