@@ -11,6 +11,8 @@ std::vector<void (*)()>& Cleanups() {
   return cleanups;
 }
 
+void (*HaltHandler)(int status) = nullptr;
+
 }  // namespace
 
 void AtHalt(void (*cleanup)()) {
@@ -23,5 +25,12 @@ void Halt(int status) {
   }
   std::fflush(stdout);
   std::fflush(stderr);
+  if (HaltHandler != nullptr) {
+    HaltHandler(status);
+  }
   std::exit(status);
+}
+
+void SetHaltHandler(void (*handler)(int status)) {
+  HaltHandler = handler;
 }

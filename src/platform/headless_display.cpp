@@ -9,14 +9,8 @@
 #include "platform/png_writer.h"
 #include "platform/screen.h"
 
-namespace {
-
-constexpr uint32_t PollLimitMs = 60000;
-
-}  // namespace
-
-HeadlessDisplay::HeadlessDisplay(KeyScript script, std::string shotDir)
-    : script_(std::move(script)), shotDir_(std::move(shotDir)) {}
+HeadlessDisplay::HeadlessDisplay(KeyScript script, std::string shotDir, uint32_t pollLimitMs)
+    : script_(std::move(script)), shotDir_(std::move(shotDir)), pollLimitMs_(pollLimitMs) {}
 
 bool HeadlessDisplay::OpenScreen(int /*width*/, int /*height*/) {
   return true;
@@ -86,7 +80,7 @@ void HeadlessDisplay::PollKeys(bool block) {
       if (!endSeen_) {
         endSeen_ = true;
         endSince_ = now_;
-      } else if (now_ - endSince_ > PollLimitMs) {
+      } else if (now_ - endSince_ > pollLimitMs_) {
         ScriptEnded();
       }
     }

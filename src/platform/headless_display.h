@@ -5,7 +5,8 @@
 // A key or shot happens once everything before it in the script is done: every earlier key read
 // by the program, every earlier wait gone by. Script keys enter the keyboard only as it has room,
 // so none is dropped. When the script is used up, a key read, or polling for more than 60
-// seconds of program time, ends the process with exit status 3 and "key script ended".
+// seconds of program time (pollLimitMs), ends the process with exit status 3 and "key script
+// ended".
 #pragma once
 
 #include <string>
@@ -15,11 +16,14 @@
 
 class HeadlessDisplay : public Display {
  public:
-  HeadlessDisplay(KeyScript script, std::string shotDir);
+  static constexpr uint32_t DefaultPollLimitMs = 60000;
+  HeadlessDisplay(KeyScript script, std::string shotDir, uint32_t pollLimitMs = DefaultPollLimitMs);
   bool OpenScreen(int width, int height) override;
   uint32_t Ticks() override;
   void Wait(uint32_t ms) override;
   void PollKeys(bool block) override;
+  // How many items of the script have been done or typed into the keyboard.
+  size_t ItemsUsed() const { return next_; }
 
  private:
   void Feed();
@@ -28,6 +32,7 @@ class HeadlessDisplay : public Display {
 
   KeyScript script_;
   std::string shotDir_;
+  uint32_t pollLimitMs_;
   size_t next_ = 0;           // the next script item
   uint32_t now_ = 0;          // the virtual clock
   bool waitStarted_ = false;  // the wait at next_ has its deadline

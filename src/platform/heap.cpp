@@ -1,6 +1,8 @@
 #include "platform/heap.h"
 
+#include <algorithm>
 #include <new>
+#include <vector>
 
 #include "platform/console.h"
 #include "platform/halt.h"
@@ -9,6 +11,8 @@ namespace {
 
 uint64_t Limit = 64ull << 20;
 uint64_t InUse = 0;
+// The blocks held, so that a host can take them all back (a few at a time are held at most).
+std::vector<uint8_t*> Held;
 
 [[noreturn]] void HeapOverflow() {
   ConsoleWriteErrorLine("Runtime error 203 at GetMem.");
@@ -26,12 +30,17 @@ uint8_t* GetMem(uint32_t size) {
     HeapOverflow();
   }
   InUse += size;
+  Held.push_back(block);
   return block;
 }
 
 void FreeMem(uint8_t* block, uint32_t size) {
   if (block == nullptr) {
     return;
+  }
+  const auto held = std::find(Held.begin(), Held.end(), block);
+  if (held != Held.end()) {
+    Held.erase(held);
   }
   delete[] block;
   InUse -= (size <= InUse) ? size : InUse;
@@ -43,4 +52,12 @@ void SetHeapLimit(uint64_t bytes) {
 
 uint64_t HeapInUse() {
   return InUse;
+}
+
+void FreeAllMem() {
+  for (uint8_t* block : Held) {
+    delete[] block;
+  }
+  Held.clear();
+  InUse = 0;
 }

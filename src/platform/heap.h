@@ -10,3 +10,7 @@ void FreeMem(uint8_t* block, uint32_t size);
 // How many bytes may be held at once (default 64 MiB; tests lower it).
 void SetHeapLimit(uint64_t bytes);
 uint64_t HeapInUse();
+
+// Releases every block still held, for a host that runs the program again in its own process
+// after it ended through Halt with buffers taken.
+void FreeAllMem();

@@ -67,6 +67,7 @@ bool KeyboardEmpty() {
 void KeyboardClear() {
   Buffer.clear();
   PrefixRead = false;
+  LastReadTicks = 0;
 }
 
 uint32_t KeyboardLastReadTicks() {

@@ -17,6 +17,6 @@ bool KeyboardPush(uint8_t code);          // one plain keystroke; false when dro
 bool KeyboardPushExtended(uint8_t scan);  // 0 then the scan code, one keystroke
 bool KeyboardHasRoom();
 bool KeyboardEmpty();
-void KeyboardClear();
+void KeyboardClear();  // empty, and no key read yet
 // The display's clock reading at the moment the last key code was read.
 uint32_t KeyboardLastReadTicks();

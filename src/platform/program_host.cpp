@@ -1,0 +1,42 @@
+#include "platform/program_host.h"
+
+#include "platform/display.h"
+#include "platform/graph.h"
+#include "platform/halt.h"
+#include "platform/headless_display.h"
+#include "platform/heap.h"
+#include "platform/keyboard.h"
+
+namespace {
+
+// Thrown by Halt back to RunHosted; unwinding frees what the program's frames hold.
+struct Halted {
+  int Status;
+};
+
+[[noreturn]] void ThrowHalted(int status) {
+  throw Halted{status};
+}
+
+}  // namespace
+
+HostedRun RunHosted(void (*programMain)(), const KeyScript& script, const HostOptions& options) {
+  KeyboardClear();
+  HeadlessDisplay display(script, options.ShotDir, options.PollLimitMs);
+  SetDisplay(&display);
+  SetHaltHandler(ThrowHalted);
+  HostedRun run;
+  try {
+    programMain();
+  } catch (const Halted& halted) {
+    run.Status = halted.Status;
+  }
+  SetHaltHandler(nullptr);
+  run.ItemsUsed = display.ItemsUsed();
+  run.Ticks = display.Ticks();
+  CloseGraph();
+  FreeAllMem();
+  KeyboardClear();
+  SetDisplay(nullptr);
+  return run;
+}
