@@ -44,7 +44,7 @@ long long ScaleUnits(const StrokeFont& font, long long units, int size) {
 // A code without a glyph takes the room of a blank and draws nothing.
 int AdvanceUnits(const StrokeFont& font, uint8_t code) {
   const int advance = font.Glyphs[code].Advance;
-  return advance != 0 ? advance : font.Glyphs[' '].Advance;
+  return advance != 0 ? advance : font.Glyphs[uint8_t{' '}].Advance;
 }
 
 long long StrokedWidthUnits(const StrokeFont& font, const std::string& text) {
