@@ -32,9 +32,19 @@ bool CountsFit(const Object3D& object) {
 // Reads the object file; false with a reason when it is not a whole, fitting object record.
 bool ReadObjectFile(const std::string& name, Object3D& object, std::string& reason) {
   std::vector<uint8_t> bytes;
-  if (!ReadFileStart(name, ObjectFileSize, bytes, reason)) {
-    return false;
-  }
+  return ReadFileStart(name, ObjectFileSize, bytes, reason) &&
+         ObjectFromFileStart(bytes, object, reason);
+}
+
+void ShowLoadFailure(const std::string& reason) {
+  PrepareNotice();
+  DrawNotice(FailureLines("Sorry, Can't Load Object.", reason));
+  ReadKey();
+}
+
+}  // namespace
+
+bool ObjectFromFileStart(const std::vector<uint8_t>& bytes, Object3D& object, std::string& reason) {
   if (bytes.size() < static_cast<size_t>(ObjectFileSize)) {
     reason = "Not an object file.";
     return false;
@@ -46,14 +56,6 @@ bool ReadObjectFile(const std::string& name, Object3D& object, std::string& reas
   }
   return true;
 }
-
-void ShowLoadFailure(const std::string& reason) {
-  PrepareNotice();
-  DrawNotice(FailureLines("Sorry, Can't Load Object.", reason));
-  ReadKey();
-}
-
-}  // namespace
 
 bool FileExists(std::string Name) {
   return FileOpensForUpdate(Name);

@@ -3,15 +3,21 @@
 #include "model/object_codec.h"
 #include "platform/file_store.h"
 
+ObjectFileRead ObjectFileFromBytes(const std::vector<uint8_t>& bytes) {
+  ObjectFileRead read;
+  read.Longer = bytes.size() > ObjectFileSize;
+  read.Bytes = read.Longer ? ObjectFileSize : bytes.size();
+  std::vector<uint8_t> record(bytes.begin(), bytes.begin() + static_cast<long>(read.Bytes));
+  record.resize(ObjectFileSize, 0);
+  DecodeObject(record.data(), read.Object);
+  return read;
+}
+
 bool ReadObjectFile(const std::string& name, ObjectFileRead& read, std::string& reason) {
   std::vector<uint8_t> bytes;
   if (!ReadFileStart(name, ObjectFileSize + 1, bytes, reason))
     return false;
-  read = ObjectFileRead{};
-  read.Longer = bytes.size() > ObjectFileSize;
-  read.Bytes = read.Longer ? ObjectFileSize : bytes.size();
-  bytes.resize(ObjectFileSize, 0);
-  DecodeObject(bytes.data(), read.Object);
+  read = ObjectFileFromBytes(bytes);
   return true;
 }
 

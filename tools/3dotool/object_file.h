@@ -1,6 +1,7 @@
 // Object files as the tool reads and writes them: the same record and safe save as the editor.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@ struct ObjectFileRead {
   size_t Bytes = 0;     // how many bytes of the record the file gave (at most 6002)
   bool Longer = false;  // the file goes on after the record
 };
+
+// The record the tool takes from a file's first bytes (any number of them).
+ObjectFileRead ObjectFileFromBytes(const std::vector<uint8_t>& bytes);
 
 // False with a reason when the file cannot be read.
 bool ReadObjectFile(const std::string& name, ObjectFileRead& read, std::string& reason);

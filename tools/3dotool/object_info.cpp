@@ -1,12 +1,8 @@
-// 3dotool info FILE: what an object file holds and how the editor would take it.
-#include <algorithm>
-#include <cstdio>
+#include "3dotool/object_info.h"
 
-#include "3dotool/command_line.h"
-#include "3dotool/commands.h"
+#include <algorithm>
+
 #include "3dotool/number_text.h"
-#include "3dotool/object_file.h"
-#include "3dotool/tool_messages.h"
 #include "3dotool/viewer_placement.h"
 
 namespace {
@@ -46,36 +42,26 @@ std::string BoundingBoxText(const Object3D& object) {
          RangeText("Z", range[2]);
 }
 
-void PrintObject(const std::string& name, const ObjectFileRead& read) {
+}  // namespace
+
+std::string DescribeObjectFile(const std::string& name, const ObjectFileRead& read) {
   const Object3D& object = read.Object;
-  std::printf("%s: %zu bytes of an object record\n", name.c_str(), read.Bytes);
-  std::printf("polygons: %u\n", object.PolygonCount);
+  std::string text = name + ": " + std::to_string(read.Bytes) + " bytes of an object record\n";
+  text += "polygons: " + std::to_string(object.PolygonCount) + "\n";
   int points = 0;
   for (int i = 0; i < UsedPolygonCount(object); ++i) {
     const int count = object.Polygons[i].PointCount;
-    std::printf("  polygon %d: %d points\n", i + 1, count);
+    text += "  polygon " + std::to_string(i + 1) + ": " + std::to_string(count) + " points\n";
     points += UsedPointCount(object.Polygons[i]);
   }
-  std::printf("points: %d in all\n", points);
-  std::printf("bounding box: %s\n", BoundingBoxText(object).c_str());
+  text += "points: " + std::to_string(points) + " in all\n";
+  text += "bounding box: " + BoundingBoxText(object) + "\n";
   if (points > 0)
-    std::printf("centroid: %s\n", PointText(CentroidOf(object)).c_str());
-  std::printf("projection depth on load: %s\n",
-              ShortestText(Real48ToDouble(LoadedProjectionDepth(object))).c_str());
+    text += "centroid: " + PointText(CentroidOf(object)) + "\n";
+  text +=
+      "projection depth on load: " + ShortestText(Real48ToDouble(LoadedProjectionDepth(object))) +
+      "\n";
   for (const std::string& warning : ObjectFileWarnings(read))
-    std::printf("warning: %s\n", warning.c_str());
-}
-
-}  // namespace
-
-int RunInfo(const std::vector<std::string>& words) {
-  CommandWords split;
-  std::string reason;
-  if (!SplitCommandWords(words, {}, {}, 1, split, reason))
-    return ReportUsageError("info: " + reason);
-  ObjectFileRead read;
-  if (!ReadObjectFile(split.Files[0], read, reason))
-    return ReportFileError(split.Files[0], reason);
-  PrintObject(split.Files[0], read);
-  return ExitOk;
+    text += "warning: " + warning + "\n";
+  return text;
 }

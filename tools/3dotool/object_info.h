@@ -1,0 +1,9 @@
+// The report of 3dotool info: what an object file holds and how the editor would take it.
+#pragma once
+
+#include <string>
+
+#include "3dotool/object_file.h"
+
+// The lines of the report, each ended by a line break, for the file of this name.
+std::string DescribeObjectFile(const std::string& name, const ObjectFileRead& read);
