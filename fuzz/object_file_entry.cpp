@@ -1,0 +1,70 @@
+#include "fuzz/object_file_entry.h"
+
+#include <string>
+
+#include "3dotool/object_file.h"
+#include "3dotool/object_info.h"
+#include "3dotool/viewer_placement.h"
+#include "app/load_dialog.h"
+#include "geometry/centroid.h"
+#include "geometry/compose.h"
+#include "geometry/depth_order.h"
+#include "geometry/matrix.h"
+#include "model/object_codec.h"
+#include "model/program_state.h"
+#include "platform/graph.h"
+#include "render/draw_object.h"
+#include "render/redraw_frame.h"
+
+namespace {
+
+constexpr size_t DepthBytes = 6;
+
+Real48 DepthFor(const std::vector<uint8_t>& bytes, const Object3D& object) {
+  if (bytes.size() >= ObjectFileSize + DepthBytes) {
+    return Real48FromBytes(bytes.data() + ObjectFileSize);
+  }
+  return LoadedProjectionDepth(object);
+}
+
+void DrawEveryWay() {
+  for (const bool parallel : {false, true}) {
+    for (const bool fill : {false, true}) {
+      ParallelMode = parallel;
+      FillMode = fill;
+      ClearDevice();
+      DrawObject();
+    }
+  }
+}
+
+// One frame of the automatic rotation: 5, 7 and 9 degrees about the centroid.
+void RotationStep(ViewerState& state) {
+  CurrentMatrix = IdentityMatrix;
+  ObjectCentroid(state.Centroid);
+  ComposeTranslation(-state.Centroid.X, -state.Centroid.Y, -state.Centroid.Z);
+  ComposeRotation(Real48FromInt(5), Real48FromInt(7), Real48FromInt(9));
+  ComposeTranslation(state.Centroid.X, state.Centroid.Y, state.Centroid.Z);
+  RedrawFrame(state);
+}
+
+}  // namespace
+
+void ExerciseObjectFile(const std::vector<uint8_t>& bytes) {
+  Object3D loaded;
+  std::string reason;
+  ObjectFromFileStart(bytes, loaded, reason);
+  const ObjectFileRead read = ObjectFileFromBytes(bytes);
+  DescribeObjectFile("fuzz.3do", read);
+
+  InitDefaults();
+  TheObject = read.Object;
+  ObjectLoaded = true;
+  ResetDepthOrder();
+  ProjectionDepth = DepthFor(bytes, read.Object);
+  ViewerState state;
+  EnterViewerGraphics(state);
+  DrawEveryWay();
+  RotationStep(state);
+  CloseGraph();
+}
