@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 namespace {
 
@@ -27,9 +29,9 @@ std::string FolderOf(const std::string& name) {
   return slash == 0 ? "/" : name.substr(0, slash);
 }
 
-// Writes everything or fails with errno set; honours the test hook.
-bool WriteAll(int fd, const uint8_t* bytes, size_t size) {
-  size_t done = 0;
+// Writes bytes [from, size) of the file or fails with errno set; honours the test hook.
+bool WriteAll(int fd, const uint8_t* bytes, size_t from, size_t size) {
+  size_t done = from;
   while (done < size) {
     size_t chunk = size - done;
     if (WriteFailureAfter >= 0) {
@@ -48,6 +50,31 @@ bool WriteAll(int fd, const uint8_t* bytes, size_t size) {
     done += static_cast<size_t>(written);
   }
   return true;
+}
+
+// Tests of a process killed in the middle of a save set TESSALOOM_SAVE_STALL_MS: the write of a
+// replacement then stops half way for that many milliseconds, long enough to be caught there.
+void StallIfAsked() {
+  const char* stall = std::getenv("TESSALOOM_SAVE_STALL_MS");
+  if (stall == nullptr) {
+    return;
+  }
+  const long ms = std::strtol(stall, nullptr, 10);
+  struct timespec pause {
+    ms / 1000, (ms % 1000) * 1000000
+  };
+  while (nanosleep(&pause, &pause) != 0 && errno == EINTR) {
+  }
+}
+
+// The record in two halves, with the tests' stall between them.
+bool WriteRecord(int fd, const uint8_t* bytes, size_t size) {
+  const size_t half = size / 2;
+  if (!WriteAll(fd, bytes, 0, half)) {
+    return false;
+  }
+  StallIfAsked();
+  return WriteAll(fd, bytes, half, size);
 }
 
 }  // namespace
@@ -120,7 +147,7 @@ bool ReplaceFile(const std::string& name, const uint8_t* bytes, size_t size, std
     reason = Reason(errno);
     return false;
   }
-  bool kept = WriteAll(fd, bytes, size) && fsync(fd) == 0;
+  bool kept = WriteRecord(fd, bytes, size) && fsync(fd) == 0;
   int error = errno;
   // New files get the permissions a plain create would give them.
   mode_t mask = umask(0);

@@ -42,18 +42,6 @@ std::vector<std::string> FilesIn(const std::string& dir) {
   return names;
 }
 
-// The line of yellow 8x8 text at y ends in its length-th cell from x = 10.
-bool NoticeLineOfLength(const Shot& shot, int y, size_t length) {
-  const int end = 10 + 8 * static_cast<int>(length);
-  return CountIn(shot, {end - 8, y, end - 1, y + 7}, 14) > 0 &&
-         CountIn(shot, {end, y, 498, y + 7}, 14) == 0;
-}
-
-bool NoticeShows(const Shot& shot, const std::string& first) {
-  return shot.At(0, 0) == 14 && shot.At(5, 5) == 1 && NoticeLineOfLength(shot, 10, first.size()) &&
-         NoticeLineOfLength(shot, 20, std::string("Press any key to continue.").size());
-}
-
 // The File List box of these names, as the library measures it.
 MenuGeometry FileListBox(const std::vector<std::string>& names) {
   KeyFeed keys("");

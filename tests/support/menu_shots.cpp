@@ -50,3 +50,19 @@ int CountIn(const Shot& shot, const ShotRect& rect, int colour) {
 std::string QuitOutput() {
   return std::string("\n") + CreditLine + "\n";
 }
+
+namespace {
+
+// The line of yellow 8x8 text at y ends in its length-th cell from x = 10.
+bool NoticeLineOfLength(const Shot& shot, int y, size_t length) {
+  const int end = 10 + 8 * static_cast<int>(length);
+  return CountIn(shot, {end - 8, y, end - 1, y + 7}, 14) > 0 &&
+         CountIn(shot, {end, y, 498, y + 7}, 14) == 0;
+}
+
+}  // namespace
+
+bool NoticeShows(const Shot& shot, const std::string& first) {
+  return shot.At(0, 0) == 14 && shot.At(5, 5) == 1 && NoticeLineOfLength(shot, 10, first.size()) &&
+         NoticeLineOfLength(shot, 20, std::string("Press any key to continue.").size());
+}

@@ -20,5 +20,9 @@ struct ShotRect {
 };
 int CountIn(const Shot& shot, const ShotRect& rect, int colour);
 
+// Whether the shot shows the yellow-on-blue notice at the top left with this first line and
+// "Press any key to continue." (told by where each line's text ends).
+bool NoticeShows(const Shot& shot, const std::string& first);
+
 // What Quit writes to standard output: an empty line and the credit line.
 std::string QuitOutput();
