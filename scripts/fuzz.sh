@@ -3,8 +3,9 @@
 # a bounded time, starting from its committed seeds in fuzz/corpus/TARGET/.
 #   scripts/fuzz.sh [SECONDS]     default 60 seconds a target
 # What a run finds beyond the seeds stays in build-fuzz/corpus/; a crash, hang or sanitizer
-# report writes its input to build-fuzz/findings/ and fails the script. Without clang the
-# targets are not built and the script says so.
+# report writes its input to build-fuzz/findings/ and fails the script; once mended, the input
+# goes to tests/regressions/TARGET/, where ctest replays it. Without clang the targets are not
+# built and the script says so.
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 . "$top/scripts/packages.sh"
@@ -24,13 +25,13 @@ scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 status=0
 # Each target with its largest input: an object record and the six bytes of a depth; the keys.
-for spec in object_file:6100 key:1000; do
-  target="${spec%%:*}"
+for entry in object_file:6100 key:1000; do
+  target="${entry%%:*}"
   mkdir -p "$dir/corpus/$target"
   log="$dir/$target.log"
   outcome="no crash"
   if ! TMPDIR="$scratch" "$dir/fuzz/${target}_fuzzer" -max_total_time="$seconds" \
-    -max_len="${spec##*:}" -timeout=10 -close_fd_mask=3 -print_final_stats=1 \
+    -max_len="${entry##*:}" -timeout=10 -close_fd_mask=3 -print_final_stats=1 \
     -artifact_prefix="$dir/findings/${target}-" \
     "$dir/corpus/$target" "$top/fuzz/corpus/$target" >"$log" 2>&1; then
     status=1

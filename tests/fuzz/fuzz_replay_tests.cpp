@@ -14,11 +14,14 @@
 
 namespace {
 
-// The files of these folders under the source tree, sorted.
+// The files of these folders under the source tree, sorted; a folder may not be there yet.
 std::vector<std::string> InputsIn(const std::vector<std::string>& folders) {
   std::vector<std::string> paths;
   for (const std::string& folder : folders) {
     const std::string path = std::string(TESSALOOM_SOURCE_DIR) + "/" + folder;
+    if (!std::filesystem::is_directory(path)) {
+      continue;
+    }
     for (const auto& entry : std::filesystem::directory_iterator(path)) {
       if (entry.is_regular_file()) {
         paths.push_back(entry.path().string());
