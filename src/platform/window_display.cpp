@@ -483,6 +483,14 @@ void WindowDisplay::Present() {
 
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer build: the D-Bus library SDL uses for input methods keeps one buffer to the end of
+// the process; that is its own, not a leak of ours.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\n";
+}
+#endif
+
 std::unique_ptr<Display> CreateWindowDisplay(const WindowOptions& options) {
   return std::make_unique<WindowDisplay>(options);
 }
