@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "support/scenario.h"
+#include "support/x_close.h"
 #include "support/x_server.h"
 
 namespace {
@@ -199,6 +200,24 @@ TEST(WindowDisplay, KeysFromARealServerAndTheFourByThreePicture) {
   EXPECT_EQ(shot.Width, 640);
   EXPECT_EQ(shot.Height, 350);
   EXPECT_EQ(shot.At(0, 0), 15);
+}
+
+TEST(WindowDisplay, ClosingTheWindowEndsTheProgramWithStatusZero) {
+  if (!XServer::Installed()) {
+    GTEST_SKIP() << "Xvfb is not installed";
+  }
+  XServer x;
+  ASSERT_TRUE(x.Running()) << "Xvfb did not start";
+  Program program(x, {"--scale", "1"});
+  std::string id;
+  Geometry w;
+  ASSERT_TRUE(FindWindow(x, id, w)) << program.Err();
+  EXPECT_EQ(w.Width, 640);
+  EXPECT_EQ(w.Height, 480);
+  ASSERT_TRUE(SendCloseRequest(x.Display(), std::stoul(id)));
+  ASSERT_TRUE(program.Ended(std::chrono::seconds(10))) << program.Err();
+  EXPECT_EQ(program.Status, 0) << program.Err();
+  EXPECT_EQ(program.Err(), "");
 }
 
 // With no desktop the graphics cannot open, so the system's own failure path ends the run.
