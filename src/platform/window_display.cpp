@@ -489,6 +489,9 @@ void WindowDisplay::Present() {
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libdbus-1.so\n";
 }
+extern "C" const char* __lsan_default_options() {
+  return "print_suppressions=0";
+}
 #endif
 
 std::unique_ptr<Display> CreateWindowDisplay(const WindowOptions& options) {
