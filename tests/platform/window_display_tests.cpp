@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
-#include <fcntl.h>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -44,26 +42,11 @@ struct Program {
   int Status = -1;
 
   Program(const XServer& x, const std::vector<std::string>& options) : Dir(MakeTempDir()) {
-    Pid = fork();
-    if (Pid == 0) {
-      if (chdir(Dir.c_str()) != 0)
-        _exit(126);
-      setenv("DISPLAY", x.Display().c_str(), 1);
-      unsetenv("WAYLAND_DISPLAY");
-      unsetenv("SDL_VIDEODRIVER");
-      const int out = open("out", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      const int err = open("err", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      dup2(out, 1);
-      dup2(err, 2);
-      std::vector<std::string> args = {TESSALOOM_EXE};
-      args.insert(args.end(), options.begin(), options.end());
-      std::vector<char*> argv;
-      for (std::string& a : args)
-        argv.push_back(a.data());
-      argv.push_back(nullptr);
-      execv(argv[0], argv.data());
-      _exit(127);
-    }
+    std::vector<std::string> args = {
+        "env",        "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "DISPLAY=" + x.Display(),
+        TESSALOOM_EXE};
+    args.insert(args.end(), options.begin(), options.end());
+    Pid = StartProgram(args, Dir, Dir + "/out", Dir + "/err");
   }
   ~Program() {
     if (Status < 0 && Pid > 0) {
