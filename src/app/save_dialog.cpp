@@ -1,4 +1,43 @@
 #include "app/save_dialog.h"
 
-// Not built yet: the entry returns at once.
-void SaveObjectDialog() {}
+#include <string>
+
+#include "model/object3d.h"
+#include "model/object_codec.h"
+#include "platform/file_store.h"
+#include "platform/graph.h"
+#include "platform/heap.h"
+#include "platform/keyboard.h"
+#include "screenkit/input_boxes.h"
+#include "screenkit/notice_box.h"
+
+namespace {
+
+constexpr int SavedRows = 60;
+constexpr uint8_t NameTextSize = 2;
+
+bool WriteObjectFile(const std::string& name, std::string& reason) {
+  uint8_t bytes[ObjectFileSize];
+  EncodeObject(TheObject, bytes);
+  return ReplaceFile(name, bytes, sizeof bytes, reason);
+}
+
+}  // namespace
+
+void SaveObjectDialog() {
+  const int right = GetMaxX();
+  const uint32_t size = ImageSize(0, 0, right, SavedRows);
+  uint8_t* saved = GetMem(size);
+  GetImage(0, 0, right, SavedRows, saved);
+  std::string name;
+  InputText("Enter Object filename to Save:", name, NameTextSize);
+  std::string reason;
+  const bool written = WriteObjectFile(name, reason);
+  PutImage(0, 0, saved, CopyPut);
+  FreeMem(saved, size);
+  if (!written) {
+    PrepareNotice();
+    DrawNotice(FailureLines("Sorry, Can't Save Object.", reason));
+    ReadKey();
+  }
+}

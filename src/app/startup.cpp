@@ -1,13 +1,38 @@
 #include "app/startup.h"
 
+#include "app/main_menu.h"
+#include "model/program_state.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "screenkit/graphics_modes.h"
+#include "screenkit/snow_intro.h"
 
-void ProgramMain() {
+namespace {
+
+void ShowTitle() {
   OpenGraphics(MenuConfig, "");
   SetTextStyle(ComplexFont, HorizDir, 6);
   OutTextXY(100, 200, "Tessaloom");
-  ReadKey();
+  SnowIntro();
   CloseGraph();
+}
+
+// Keys typed during the title, and the one that ended it, are not meant for the menu.
+void DiscardWaitingKeys() {
+  while (KeyPressed()) {
+    ReadKey();
+  }
+}
+
+}  // namespace
+
+void ProgramMain() {
+  InitDefaults();
+  MenuGraphicsOpen = false;
+  // The optional driver is tried once; whether it opened matters to nothing that follows.
+  OpenGraphics(Svga256Config, "");
+  CloseGraph();
+  ShowTitle();
+  DiscardWaitingKeys();
+  MainMenuLoop();
 }

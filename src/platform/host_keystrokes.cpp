@@ -1,9 +1,11 @@
 #include "platform/host_keystrokes.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/cp866.h"
 #include "platform/keyboard.h"
+#include "platform/utf8.h"
 
 namespace {
 
@@ -13,32 +15,6 @@ void Push(const HostKeyDown& key) {
   } else {
     KeyboardPush(key.Code);
   }
-}
-
-// One character of UTF-8 at pos, moving pos past it; U+FFFD for a malformed sequence.
-char32_t NextChar(const std::string& text, size_t& pos) {
-  const unsigned char lead = static_cast<unsigned char>(text[pos++]);
-  int more = 0;
-  char32_t c = lead;
-  if (lead >= 0xF0) {
-    more = 3;
-    c = lead & 0x07;
-  } else if (lead >= 0xE0) {
-    more = 2;
-    c = lead & 0x0F;
-  } else if (lead >= 0xC0) {
-    more = 1;
-    c = lead & 0x1F;
-  } else if (lead >= 0x80) {
-    return 0xFFFD;
-  }
-  for (; more > 0; --more) {
-    if (pos >= text.size() || (static_cast<unsigned char>(text[pos]) & 0xC0) != 0x80) {
-      return 0xFFFD;
-    }
-    c = (c << 6) | (static_cast<unsigned char>(text[pos++]) & 0x3F);
-  }
-  return c;
 }
 
 bool IsEcho(char32_t c, char letter) {
@@ -81,7 +57,12 @@ void HostKeystrokes::KeyDown(const HostKeyDown& key, uint32_t now) {
 void HostKeystrokes::Text(const std::string& utf8) {
   size_t pos = 0;
   while (pos < utf8.size()) {
-    const char32_t c = NextChar(utf8, pos);
+    const size_t start = pos;
+    char32_t c = 0;
+    if (!DecodeUtf8(utf8, pos, c)) {
+      pos = std::max(pos, start + 1);  // bytes that are not UTF-8 type nothing
+      continue;
+    }
     if (IsEcho(c, echo_)) {
       echo_ = 0;
       Release();

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/cp866.h"
+#include "platform/utf8.h"
 
 namespace {
 
@@ -115,34 +116,6 @@ bool ParseToken(const std::string& body, ScriptItem& item, std::string& error) {
   }
   error = "unknown token <" + body + ">";
   return false;
-}
-
-// One UTF-8 character from text at i; false when the bytes are not UTF-8.
-bool DecodeUtf8(const std::string& text, size_t& i, char32_t& out) {
-  const unsigned char c = static_cast<unsigned char>(text[i]);
-  int extra = 0;
-  if (c < 0x80) {
-    out = c;
-  } else if ((c & 0xE0) == 0xC0) {
-    out = c & 0x1F;
-    extra = 1;
-  } else if ((c & 0xF0) == 0xE0) {
-    out = c & 0x0F;
-    extra = 2;
-  } else if ((c & 0xF8) == 0xF0) {
-    out = c & 0x07;
-    extra = 3;
-  } else {
-    return false;
-  }
-  ++i;
-  for (int k = 0; k < extra; ++k, ++i) {
-    if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-      return false;
-    }
-    out = (out << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
-  }
-  return true;
 }
 
 bool ParseLine(const std::string& line, KeyScript& script, std::string& error) {

@@ -1,6 +1,7 @@
 #include "platform/raster.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -49,12 +50,36 @@ void MajorAxisLine(Page& page, const ClipRect& clip, int64_t a1, int64_t b1, int
   const int64_t db = b2 - b1;
   const int64_t lo = std::max<int64_t>(a1, xMajor ? clip.X1 : clip.Y1);
   const int64_t hi = std::min<int64_t>(a2, xMajor ? clip.X2 : clip.Y2);
+  if (lo > hi) {
+    return;
+  }
+  // b(a) = b1 + floor(N / D) with N = 2 db (a - a1) + da and D = 2 da: one exact division at the
+  // first step, then N grows by 2 db a step, which moves the quotient by at most one.
+  const Wide den = da == 0 ? 1 : Wide{2} * da;
+  const Wide first = da == 0 ? 0 : Wide{2} * db * (lo - a1) + da;
+  Wide quotient = FloorDiv(first, den);
+  int64_t rest = static_cast<int64_t>(first - quotient * den);
+  const int64_t d = static_cast<int64_t>(den);
+  const int64_t step = da == 0 ? 0 : 2 * db;
+  int64_t b = static_cast<int64_t>(std::max<Wide>(std::min<Wide>(b1 + quotient, INT64_MAX / 4),
+                                                  INT64_MIN / 4));
+  const int64_t minorLo = xMajor ? clip.Y1 : clip.X1;
+  const int64_t minorHi = xMajor ? clip.Y2 : clip.X2;
   for (int64_t a = lo; a <= hi; ++a) {
-    const Wide b = (da == 0) ? b1 : b1 + FloorDiv(Wide{2} * db * (a - a1) + da, Wide{2} * da);
-    const Wide x = xMajor ? Wide{a} : b;
-    const Wide y = xMajor ? b : Wide{a};
-    if (x >= clip.X1 && x <= clip.X2 && y >= clip.Y1 && y <= clip.Y2) {
-      Plot(page, static_cast<int>(x), static_cast<int>(y), colour);
+    if (b >= minorLo && b <= minorHi) {
+      if (xMajor) {
+        Plot(page, static_cast<int>(a), static_cast<int>(b), colour);
+      } else {
+        Plot(page, static_cast<int>(b), static_cast<int>(a), colour);
+      }
+    }
+    rest += step;
+    if (rest >= d) {
+      rest -= d;
+      ++b;
+    } else if (rest < 0) {
+      rest += d;
+      --b;
     }
   }
 }

@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "platform/cp866.h"
 #include "platform/keyboard.h"
 
 namespace {
@@ -59,7 +58,9 @@ TEST(HostKeystrokes, KeyDownsAndTheirTextAreOneKeystroke) {
       {"text as typed, shifted letters from text",
        {Down(printable), Text("Hello 12.5")},
        {72, 101, 108, 108, 111, 32, 49, 50, 46, 53}},
+      {"Cyrillic in code page 866", {Text("\u0416\u0436\u044F")}, {0x86, 0xA6, 0xEF}},
       {"characters outside code page 866 dropped", {Text("a\u20ACb")}, {'a', 'b'}},
+      {"bytes that are not UTF-8 type nothing", {Text("a\xFF\xC3" "b")}, {'a', 'b'}},
       {"Ctrl+C gives 3 and drops a text c", {Down(Code(3, 'c')), Text("c")}, {3}},
       {"Ctrl+C then a typed c", {Down(Code(3, 'c')), Down(printable), Text("c")}, {3, 'c'}},
       {"Enter and Esc from the key-down", {Down(Code(13)), Down(Code(27))}, {13, 27}},
@@ -89,19 +90,6 @@ TEST(HostKeystrokes, KeyDownsAndTheirTextAreOneKeystroke) {
     }
     EXPECT_EQ(Drain(), c.Want) << c.Name;
   }
-}
-
-TEST(HostKeystrokes, TextIsTypedInCodePage866) {
-  KeyboardClear();
-  HostKeystrokes keys;
-  keys.Text("\u0416\u0436\u044F");  // Жжя
-  std::vector<int> want;
-  for (char32_t c : {U'\u0416', U'\u0436', U'\u044F'}) {
-    if (UnicodeToCp866(c) >= 0) {
-      want.push_back(UnicodeToCp866(c));
-    }
-  }
-  EXPECT_EQ(Drain(), want);
 }
 
 TEST(HostKeystrokes, SettleTimeOfAHeldKey) {

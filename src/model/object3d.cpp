@@ -1,0 +1,3 @@
+#include "model/object3d.h"
+
+Object3D TheObject;

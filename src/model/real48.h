@@ -1,0 +1,74 @@
+// The 6-byte real in which every coordinate, matrix element, depth and typed real is held.
+//
+// Layout of Bytes, as in memory and in object files:
+//   [0]     e, the biased exponent (bias 129); e = 0 means the value is 0, whatever follows
+//   [1..4]  fraction bits 0..31, least significant first
+//   [5]     bits 0..6: fraction bits 32..38; bit 7: the sign, 1 for negative
+// value = (-1)^s * (1 + f / 2^39) * 2^(e - 129): 40 significant bits, magnitudes from 2^-128
+// to (2 - 2^-39) * 2^126, no infinity, no NaN, no denormals.
+//
+// A Real48 holds exactly the bytes it was given, so a value read from a file and written back
+// untouched gives its own six bytes again (a zero with stray bits included). Every zero
+// pattern compares equal to 0.
+//
+// Arithmetic contract (+ - * /, FromInt, FromText, Sin, Cos): the exact result is rounded
+// once to 40 significant bits, to nearest, ties to even. A rounded result beyond the largest
+// magnitude saturates to plus or minus the largest value; one whose rounded magnitude is below
+// 2^-128 becomes 0. A result of arithmetic is never a negative zero: every zero it yields is
+// six zero bytes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct Real48 {
+  uint8_t Bytes[6] = {0, 0, 0, 0, 0, 0};  // all zero: the value 0
+};
+
+Real48 Real48FromBytes(const uint8_t bytes[6]);  // exact, bytes kept as given
+void Real48ToBytes(Real48 value, uint8_t bytes[6]);
+Real48 Real48FromInt(long value);
+// Decimal text: an optional sign, then digits with at most one point, where the digits on
+// either side of the point may be missing ("5.", ".5", "." all convert; "." gives 0). Any
+// other text (empty, two points, blanks, an exponent, any other character) gives 0.
+// The exact decimal value is rounded once, however many digits are given.
+Real48 Real48FromText(const std::string& text);
+double Real48ToDouble(Real48 value);  // exact: every 6-byte value is a double
+
+Real48 operator+(Real48 a, Real48 b);
+Real48 operator-(Real48 a, Real48 b);
+Real48 operator*(Real48 a, Real48 b);
+// A zero divisor gives 0 for a zero dividend and the largest magnitude with the dividend's
+// sign otherwise; callers never rely on this, they keep divisors away from 0.
+Real48 operator/(Real48 a, Real48 b);
+Real48 operator-(Real48 a);  // flips the sign bit; a zero gives six zero bytes
+Real48& operator+=(Real48& a, Real48 b);
+Real48& operator-=(Real48& a, Real48 b);
+Real48& operator*=(Real48& a, Real48 b);
+Real48& operator/=(Real48& a, Real48 b);
+
+// Comparisons by value.
+bool operator==(Real48 a, Real48 b);
+bool operator!=(Real48 a, Real48 b);
+bool operator<(Real48 a, Real48 b);
+bool operator<=(Real48 a, Real48 b);
+bool operator>(Real48 a, Real48 b);
+bool operator>=(Real48 a, Real48 b);
+
+// Sine and cosine of an angle in radians, each the 40-bit rounding of the true value. Exact
+// for |x| < 2^30 up to results lying within about 2^-70 of a rounding tie; beyond 2^30 they
+// fall back to the platform's long double functions (last bit not guaranteed).
+Real48 Real48Sin(Real48 x);
+Real48 Real48Cos(Real48 x);
+
+// The nearest integer, halves away from zero (2.5 -> 3, -2.5 -> -3); the integer part,
+// toward zero. Both saturate at the limits of long.
+long Real48Round(Real48 value);
+long Real48Trunc(Real48 value);
+
+// Fixed-point text as a Pascal write of value:width:decimals gives it: the value rounded to
+// `decimals` digits after the point (halves away from zero, on the exact value), a leading
+// minus for a negative value, padded with blanks on the left to `width` characters and longer
+// when it needs more. decimals 0 gives no point. A value that rounds to zero shows no minus.
+// FormatReal48(50, 6, 2) is " 50.00", FormatReal48(-3.14159, 6, 2) is " -3.14".
+std::string FormatReal48(Real48 value, int width, int decimals);

@@ -1,0 +1,194 @@
+// Load Object and Save Object from the main menu, with the files a user would see afterwards.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/graph.h"
+#include "screenkit/popup_menu.h"
+#include "support/key_feed.h"
+#include "support/menu_shots.h"
+#include "support/sample_objects.h"
+#include "support/scenario.h"
+#include "support/unprivileged.h"
+
+namespace {
+
+// Main menu entries from a fresh menu, and the keys of a File List choice.
+const std::string Start = "<Space><wait 1>";
+const std::string Load = "<Down><Enter>";
+const std::string Save = "<Down><Down><Enter>";
+const std::string Quit = "<Up><Enter>";
+
+std::string Pick(int entry) {
+  std::string keys;
+  for (int i = 1; i < entry; ++i) {
+    keys += "<Down>";
+  }
+  return keys + "<Enter>";
+}
+
+// The names of the folder that are not shots, sorted.
+std::vector<std::string> FilesIn(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.path().extension() != ".png") {
+      names.push_back(name);
+    }
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The line of yellow 8x8 text at y ends in its length-th cell from x = 10.
+bool NoticeLineOfLength(const Shot& shot, int y, size_t length) {
+  const int end = 10 + 8 * static_cast<int>(length);
+  return CountIn(shot, {end - 8, y, end - 1, y + 7}, 14) > 0 &&
+         CountIn(shot, {end, y, 498, y + 7}, 14) == 0;
+}
+
+bool NoticeShows(const Shot& shot, const std::string& first) {
+  return shot.At(0, 0) == 14 && shot.At(5, 5) == 1 && NoticeLineOfLength(shot, 10, first.size()) &&
+         NoticeLineOfLength(shot, 20, std::string("Press any key to continue.").size());
+}
+
+// The File List box of these names, as the library measures it.
+MenuGeometry FileListBox(const std::vector<std::string>& names) {
+  KeyFeed keys("");
+  MenuScreen screen;
+  MenuItemList items;
+  std::copy(names.begin(), names.end(), items.begin());
+  return MeasureMenu(items, static_cast<uint8_t>(names.size()), 2);
+}
+
+void PutFile(const std::string& dir, const std::string& name, const std::string& bytes,
+             mode_t mode) {
+  WriteFileBytes(dir + "/" + name, bytes);
+  chmod((dir + "/" + name).c_str(), mode);
+}
+
+const std::string Cube = ObjectFileBytes(SampleCube(100, 1));
+
+}  // namespace
+
+TEST(ObjectFiles, LoadedCubeSavedUnderAnotherNameIsTheSameFile) {
+  const std::string keys = Start + Load + "<shot list><Enter><shot before>" + Save +
+                           "<shot box>copy.3do<Enter><shot after>" + Save + "old.3do<Enter>" + Quit;
+  RunResult run = RunScenario({keys, "", {{"cube.3do", Cube}, {"old.3do", "old"}}, {}});
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.Out, QuitOutput());
+  EXPECT_EQ(ReadFileBytes(run.Path("copy.3do")), Cube);
+  EXPECT_EQ(ReadFileBytes(run.Path("old.3do")), Cube);  // replaced without a question
+  EXPECT_EQ(FilesIn(run.Dir), std::vector<std::string>({"copy.3do", "cube.3do", "old.3do"}));
+  // The save dialog puts back the top of the screen: the menu looks as it did before.
+  EXPECT_EQ(run.LoadShot("after").Indexes, run.LoadShot("before").Indexes);
+  EXPECT_EQ(HighlightedEntry(run.LoadShot("before"), MainMenuBox()), 1);
+  const Shot box = run.LoadShot("box");
+  EXPECT_EQ(box.At(10, 10), 1);
+  EXPECT_EQ(box.At(12, 12), 7);
+  const Shot list = run.LoadShot("list");
+  const MenuGeometry files = FileListBox({"cube.3do", "old.3do"});
+  EXPECT_EQ(list.At(files.Left, files.Bottom), 1);
+  EXPECT_EQ(list.At(files.Right, files.Bottom), 1);
+  EXPECT_GT(CountIn(list,
+                    {files.ItemX, files.Top + 2 * files.LineHeight, files.Right - 6,
+                     files.Top + 3 * files.LineHeight - 6},
+                    4),
+            0);
+}
+
+TEST(ObjectFiles, FileListHoldsTheFirstTwentyNamesTheSearchReports) {
+  Scenario scenario{
+      Start + Load + "<shot list><Up><Enter>" + Save + "out.3do<Enter>" + Quit, "", {}, {}};
+  std::vector<std::string> first20;
+  for (int i = 25; i >= 1; --i) {  // made in reverse: the listing does not follow creation
+    char name[16];
+    std::snprintf(name, sizeof name, "n%02d.3do", i);
+    scenario.Files.push_back({name, ObjectFileBytes(SampleCube(10, i))});
+    if (i <= 20) {
+      first20.insert(first20.begin(), name);
+    }
+  }
+  RunResult run = RunScenario(scenario);
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  // Up from the first entry wraps to the last listed, the 20th.
+  EXPECT_EQ(ReadFileBytes(run.Path("out.3do")), ObjectFileBytes(SampleCube(10, 20)));
+  const Shot list = run.LoadShot("list");
+  const MenuGeometry box = FileListBox(first20);
+  EXPECT_EQ(list.At(box.Left, box.Bottom), 1);
+  EXPECT_EQ(list.At(box.Left, box.Bottom + 1), 0);
+}
+
+TEST(ObjectFiles, EmptyFileListGivesTheLoadNotice) {
+  const std::string keys =
+      Start + Load + "<shot list><Down><Enter><shot notice>x" + Save + "<shot refused>x" + Quit;
+  RunResult run = RunScenario({keys, "", {{"cube.3dx", Cube}, {"cube3do", Cube}}, {}});
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  const Shot list = run.LoadShot("list");
+  const MenuGeometry box = FileListBox({});
+  EXPECT_EQ(list.At(box.Left, box.Bottom), 1);
+  EXPECT_EQ(box.Bottom, 70 + box.LineHeight);
+  EXPECT_EQ(CountIn(list, {box.Left, box.Top, box.Right, box.Bottom}, 4), 0);
+  EXPECT_TRUE(
+      NoticeShows(run.LoadShot("notice"), "Sorry, Can't Load Object. (FileName does not exist.)"));
+  // Nothing was loaded, so Save is still refused.
+  EXPECT_TRUE(NoticeShows(run.LoadShot("refused"), "Try Loading or Creating an Object first."));
+}
+
+TEST(ObjectFiles, RefusedLoadsLeaveTheEarlierObject) {
+  Object3D tooMany = SampleCube(10, 9);
+  tooMany.PolygonCount = 31;
+  const std::string dir = MakeSharedTempDir();
+  PutFile(dir, "big.3do", ObjectFileBytes(tooMany), 0666);
+  PutFile(dir, "cube.3do", Cube, 0666);
+  PutFile(dir, "ro.3do", ObjectFileBytes(SampleCube(10, 8)), 0444);
+  PutFile(dir, "short.3do", std::string("\x02\x00", 2), 0666);
+  const std::string keys = Start + Load + Pick(2) + Load + Pick(1) + "<shot big>x" + Load +
+                           Pick(3) + "<shot ro>x" + Load + Pick(4) + "<shot short>x" + Save +
+                           "out.3do<Enter>" + Quit;
+  RunResult run = RunScenarioUnprivileged({keys, dir, {}, {}});
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(ReadFileBytes(run.Path("out.3do")), Cube);
+  const std::string notAnObject = "Sorry, Can't Load Object. (Not an object file.)";
+  EXPECT_TRUE(NoticeShows(run.LoadShot("big"), notAnObject));
+  EXPECT_TRUE(NoticeShows(run.LoadShot("short"), notAnObject));
+  EXPECT_TRUE(
+      NoticeShows(run.LoadShot("ro"), "Sorry, Can't Load Object. (FileName does not exist.)"));
+}
+
+TEST(ObjectFiles, FailedSavesKeepTheProgramTheFilesAndTheObject) {
+  const std::string dir = MakeSharedTempDir();
+  PutFile(dir, "cube.3do", Cube, 0666);
+  PutFile(dir, "keep.3do", "keep", 0444);
+  std::filesystem::create_directory(dir + "/locked");
+  chmod((dir + "/locked").c_str(), 0555);
+  std::filesystem::create_directory(dir + "/dir.3do");
+  chmod((dir + "/dir.3do").c_str(), 0777);
+  const std::string keys = Start + Load + Pick(1) +                      //
+                           Save + "nodir/a.3do<Enter><shot missing>x" +  //
+                           Save + "locked/a.3do<Enter><shot locked>x" +  //
+                           Save + "<Enter><shot empty>x" +               //
+                           Save + "keep.3do<Enter><shot keep>x" +        //
+                           Save + "dir.3do<Enter><shot dir>x" +          //
+                           Save + "ok.3do<Enter>" +                      //
+                           Load + Pick(3) + Save + "ok2.3do<Enter>" + Quit;
+  RunResult run = RunScenarioUnprivileged({keys, dir, {}, {}});
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.Out, QuitOutput());
+  const std::string headline = "Sorry, Can't Save Object. ";
+  EXPECT_TRUE(NoticeShows(run.LoadShot("missing"), headline + "(No such file or directory.)"));
+  EXPECT_TRUE(NoticeShows(run.LoadShot("locked"), headline + "(Permission denied.)"));
+  EXPECT_TRUE(NoticeShows(run.LoadShot("empty"), headline + "(No file name given.)"));
+  EXPECT_TRUE(NoticeShows(run.LoadShot("keep"), headline + "(Permission denied.)"));
+  EXPECT_TRUE(NoticeShows(run.LoadShot("dir"), headline + "(Is a directory.)"));
+  EXPECT_EQ(ReadFileBytes(run.Path("keep.3do")), "keep");
+  EXPECT_EQ(ReadFileBytes(run.Path("ok.3do")), Cube);
+  EXPECT_EQ(ReadFileBytes(run.Path("ok2.3do")), Cube);
+  // No temporary file anywhere, and nothing was written to the terminal but Quit's lines.
+  EXPECT_EQ(FilesIn(run.Dir), std::vector<std::string>({"cube.3do", "dir.3do", "keep.3do", "locked",
+                                                        "ok.3do", "ok2.3do"}));
+  EXPECT_TRUE(FilesIn(run.Path("locked")).empty());
+  EXPECT_TRUE(FilesIn(run.Path("dir.3do")).empty());
+}

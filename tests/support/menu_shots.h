@@ -1,0 +1,24 @@
+// Reading the main menu off a shot of a whole-program run.
+#pragma once
+
+#include <string>
+
+#include "screenkit/popup_menu.h"
+#include "support/scenario.h"
+
+// The main menu's box, as the library measures it.
+MenuGeometry MainMenuBox();
+// The entry drawn in blue while the others are red; 0 when the shot shows no such menu.
+int HighlightedEntry(const Shot& shot, const MenuGeometry& box);
+
+// An inclusive rectangle of a shot.
+struct ShotRect {
+  int X1;
+  int Y1;
+  int X2;
+  int Y2;
+};
+int CountIn(const Shot& shot, const ShotRect& rect, int colour);
+
+// What Quit writes to standard output: an empty line and the credit line.
+std::string QuitOutput();

@@ -1,0 +1,22 @@
+// A test that runs in a fresh empty folder of its own, made the current folder for its length.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+class InTempFolder : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  // Writes a file of these bytes in the folder.
+  void Put(const std::string& name, const std::string& bytes);
+  // The names in the folder, sorted, dot-files included.
+  std::vector<std::string> Names() const;
+
+  std::string Folder;
+
+ private:
+  std::string previous_;
+};

@@ -1,0 +1,103 @@
+// 3dotool export, and the way back in: the geometry survives the round trip.
+#include <gtest/gtest.h>
+
+#include "model/object_codec.h"
+#include "tools/tool_run.h"
+
+namespace {
+
+constexpr char CubeObj[] =
+    "v -1 -1 1.5\nv 1 -1 1.5\nv 1 1 1.5\nv -1 1 1.5\n"
+    "v -1 -1 3.25\nv 1 -1 3.25\nv 1 1 3.25\nv -1 1 3.25\n"
+    "f 1 2 3 4\nf 8 7 6 5\nf 1 5 6 2\nf 2 6 7 3\nf 3 7 8 4\nf 5 1 4 8\n";
+
+int CountLines(const std::string& text, const std::string& start) {
+  int count = 0;
+  size_t at = 0;
+  while (at < text.size()) {
+    const size_t end = text.find('\n', at);
+    if (text.compare(at, start.size(), start) == 0)
+      ++count;
+    at = end == std::string::npos ? text.size() : end + 1;
+  }
+  return count;
+}
+
+TEST(ToolExport, SharedCornersAreWrittenOnce) {
+  const std::string dir = MakeTempDir();
+  WriteFileBytes(dir + "/cube.obj", CubeObj);
+  ASSERT_EQ(RunTool(dir, {"import", "cube.obj", "cube.3do"}).Status, 0);
+  const RunResult obj = RunTool(dir, {"export", "cube.3do", "back.obj"});
+  ASSERT_EQ(obj.Status, 0) << obj.Err;
+  const std::string text = ReadFileBytes(dir + "/back.obj");
+  EXPECT_EQ(CountLines(text, "v "), 8);
+  EXPECT_EQ(CountLines(text, "f "), 6);
+  EXPECT_NE(text.find("v -1 -1 1.5\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("f 1 2 3 4\n"), std::string::npos) << text;
+  ASSERT_EQ(RunTool(dir, {"export", "cube.3do", "back.OFF"}).Status, 0);
+  const std::string off = ReadFileBytes(dir + "/back.OFF");
+  EXPECT_EQ(off.rfind("OFF\n", 0), 0u);
+  EXPECT_NE(off.find("\n8 6 0\n"), std::string::npos) << off;
+  EXPECT_NE(off.find("\n4 0 1 2 3\n"), std::string::npos) << off;
+}
+
+// An object of awkward values (thirds, tiny and huge magnitudes, a pentagon, a one-point
+// polygon) goes out and comes back in byte for byte, through either format.
+TEST(ToolExport, RoundTripKeepsEveryCoordinate) {
+  const std::string dir = MakeTempDir();
+  WriteFileBytes(dir + "/odd.obj",
+                 "v 0.333333333333333 -1e-30 7\nv 1e30 2 -3.1\nv -0.1 0.2 0.3\n"
+                 "v 5 5 5\nv 6 6 6\n"
+                 "f 1 2 3 4 5\nf 3\nf 5 4 3 2\n");
+  ASSERT_EQ(RunTool(dir, {"import", "odd.obj", "odd.3do"}).Status, 0);
+  const std::string original = ReadFileBytes(dir + "/odd.3do");
+  for (const char* format : {"obj", "off"}) {
+    const std::string exported = std::string("odd2.") + format;
+    ASSERT_EQ(RunTool(dir, {"export", "odd.3do", exported}).Status, 0) << format;
+    const RunResult back = RunTool(dir, {"import", exported, "again.3do"});
+    ASSERT_EQ(back.Status, 0) << back.Err;
+    EXPECT_EQ(ReadFileBytes(dir + "/again.3do"), original) << format;
+  }
+}
+
+TEST(ToolExport, OverLimitCountsAreCutAsTheEditorDoesAndTold) {
+  const std::string dir = MakeTempDir();
+  Object3D object;
+  object.PolygonCount = 40;
+  for (Polygon& polygon : object.Polygons)
+    polygon.PointCount = 3;
+  object.Polygons[2].PointCount = 500;
+  uint8_t bytes[ObjectFileSize];
+  EncodeObject(object, bytes);
+  WriteFileBytes(dir + "/big.3do", std::string(bytes, bytes + ObjectFileSize));
+  const RunResult run = RunTool(dir, {"export", "big.3do", "big.obj"});
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  EXPECT_NE(run.Err.find("big.3do: warning: polygon count 40"), std::string::npos) << run.Err;
+  EXPECT_NE(run.Err.find("polygon 3 has a point count of 500"), std::string::npos) << run.Err;
+  const std::string text = ReadFileBytes(dir + "/big.obj");
+  EXPECT_EQ(CountLines(text, "f "), 30);
+  EXPECT_NE(text.find("f 1 1 1 1 1 1 1 1 1 1 1\n"), std::string::npos);  // 11 of the 500
+}
+
+TEST(ToolExport, PolygonsWithoutPointsAreLeftOut) {
+  const std::string dir = MakeTempDir();
+  Object3D object;
+  object.PolygonCount = 2;
+  object.Polygons[1].PointCount = 1;
+  uint8_t bytes[ObjectFileSize];
+  EncodeObject(object, bytes);
+  WriteFileBytes(dir + "/holey.3do", std::string(bytes, bytes + ObjectFileSize));
+  const RunResult run = RunTool(dir, {"export", "holey.3do", "holey.off"});
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  EXPECT_NE(run.Err.find("polygon 1 has no points"), std::string::npos) << run.Err;
+  EXPECT_NE(ReadFileBytes(dir + "/holey.off").find("\n1 1 0\n0 0 0\n1 0\n"), std::string::npos);
+}
+
+TEST(ToolExport, MissingInputFails) {
+  const std::string dir = MakeTempDir();
+  const RunResult run = RunTool(dir, {"export", "none.3do", "none.obj"});
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_EQ(run.Err, "3dotool: none.3do: No such file or directory.\n");
+}
+
+}  // namespace

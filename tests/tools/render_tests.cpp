@@ -1,0 +1,107 @@
+// 3dotool render against the viewer's own frames, and the examples as the viewer shows them.
+#include <gtest/gtest.h>
+
+#include "model/program_state.h"
+#include "render/projection.h"
+#include "support/cube_fixture.h"
+#include "support/viewer_run.h"
+#include "tools/tool_run.h"
+
+namespace {
+
+const char* const Examples[] = {"cube", "pyramid", "house", "tetra", "octa", "dodeca", "icosa"};
+
+std::string ExamplePath(const char* name) {
+  return std::string(TESSALOOM_SOURCE_DIR) + "/examples/" + name + ".3do";
+}
+
+struct ViewCase {
+  std::vector<std::string> Options;
+  bool Fill = false;
+  bool Parallel = false;
+  double Depth = -1;  // below 0: the depth a load gives
+  int Line = 15, FillColour = 1, Back = 0;
+};
+
+// The first frame of ViewObject after a load of the file, with the case's settings.
+Shot ViewerFrame(const std::string& path, const ViewCase& c) {
+  InitDefaults();
+  LoadFixture(ReadObject(path));
+  FillMode = c.Fill;
+  ParallelMode = c.Parallel;
+  if (c.Depth >= 0)
+    ProjectionDepth = Real48FromText(std::to_string(c.Depth));
+  LineColor = static_cast<uint16_t>(c.Line);
+  FillColor = static_cast<uint16_t>(c.FillColour);
+  BackColor = static_cast<uint16_t>(c.Back);
+  return RunViewerAgain("<shot first><Esc>").LoadShot("first");
+}
+
+TEST(ToolRender, MatchesTheViewersOwnFramePixelForPixel) {
+  const std::vector<ViewCase> cases = {
+      {{}},
+      {{"--fill"}, true},
+      {{"--parallel", "--fill"}, true, true},
+      {{"--depth", "400.5"}, false, false, 400.5},
+      {{"--colors", "14,4,1", "--fill"}, true, false, -1, 14, 4, 1},
+  };
+  const std::string dir = MakeTempDir();
+  for (const char* name : {"house", "dodeca"}) {
+    for (const ViewCase& c : cases) {
+      std::vector<std::string> words = {"render", ExamplePath(name), "out.png"};
+      words.insert(words.end(), c.Options.begin(), c.Options.end());
+      const RunResult run = RunTool(dir, words);
+      ASSERT_EQ(run.Status, 0) << run.Err;
+      Shot rendered;
+      ASSERT_TRUE(ReadShot(dir + "/out.png", rendered));
+      const Shot viewer = ViewerFrame(ExamplePath(name), c);
+      EXPECT_EQ(rendered.Width, 640);
+      EXPECT_EQ(rendered.Height, 350);
+      EXPECT_TRUE(rendered.Indexes == viewer.Indexes) << name << " " << words.size();
+      EXPECT_EQ(rendered.Palette, viewer.Palette) << name;
+    }
+  }
+}
+
+TEST(ToolRender, RefusesWrongOptionsAndMissingFiles) {
+  const std::string dir = MakeTempDir();
+  const std::string cube = ExamplePath("cube");
+  for (const std::vector<std::string>& words :
+       std::vector<std::vector<std::string>>{{"render", cube, "a.png", "--depth", "deep"},
+                                             {"render", cube, "a.png", "--colors", "1,2"},
+                                             {"render", cube, "a.png", "--colors", "1,2,16"},
+                                             {"render", cube, "a.png", "--depth"},
+                                             {"render", cube}}) {
+    const RunResult run = RunTool(dir, words);
+    EXPECT_EQ(run.Status, 2) << words.back() << run.Err;
+    EXPECT_NE(run.Err.find("Try '3dotool --help'."), std::string::npos) << run.Err;
+  }
+  const RunResult run = RunTool(dir, {"render", "none.3do", "a.png"});
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_EQ(run.Err, "3dotool: none.3do: No such file or directory.\n");
+}
+
+// Whole on the screen and clear of the banner, in perspective and in parallel, at the depth a
+// load gives; and the viewer draws something of it.
+TEST(Examples, SeenWholeInBothProjections) {
+  for (const char* name : Examples) {
+    for (bool parallel : {false, true}) {
+      InitDefaults();
+      LoadFixture(ReadObject(ExamplePath(name)));
+      ParallelMode = parallel;
+      const Shot frame = RunViewerAgain("<shot first><Esc>").LoadShot("first");
+      int drawn = 0;
+      for (uint8_t index : frame.Indexes)
+        drawn += index == 15;
+      EXPECT_GT(drawn, 500) << name;
+      for (int i = 0; i < TheObject.PolygonCount; ++i)
+        for (int j = 0; j < TheObject.Polygons[i].PointCount; ++j) {
+          const ScreenPoint p = ProjectPoint(TheObject.Polygons[i].Points[j]);
+          EXPECT_TRUE(p.X >= 10 && p.X <= 629 && p.Y >= 48 && p.Y <= 339)
+              << name << (parallel ? " parallel" : " perspective") << ": " << p.X << "," << p.Y;
+        }
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+#include "viewer/auto_show.h"
+
+#include <gtest/gtest.h>
+
+#include "geometry/apply.h"
+#include "geometry/centroid.h"
+#include "geometry/compose.h"
+#include "geometry/matrix.h"
+#include "support/cube_fixture.h"
+#include "support/viewer_run.h"
+
+namespace {
+
+class AutoShowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Cube = MakeCube({0, 0, 200, 50});
+    LoadFixture(Cube);
+  }
+  // The cube after this many steps of one turn of 5, 7, 9 degrees about its centroid.
+  std::string Turned(int steps) {
+    Object3D saved = TheObject;
+    TheObject = Cube;
+    Point3 c;
+    ObjectCentroid(c);
+    CurrentMatrix = IdentityMatrix;
+    ComposeTranslation(-c.X, -c.Y, -c.Z);
+    ComposeRotation(Real48FromInt(5), Real48FromInt(7), Real48FromInt(9));
+    ComposeTranslation(c.X, c.Y, c.Z);
+    for (int i = 0; i < steps; ++i) {
+      ApplyCurrentMatrix();
+    }
+    std::string bytes = ObjectFileBytes(TheObject);
+    TheObject = saved;
+    return bytes;
+  }
+  Object3D Cube;
+};
+
+TEST_F(AutoShowTest, TurnsAFrameAtATimeUntilAKeyIsWaitingAndConsumesThatKey) {
+  ViewerRun run = RunViewer("r<wait 250><shot one><wait 100><shot two><wait 100>x<Esc>");
+  // "r" is read after the first frame (100); x arrives 450 later, while the fifth step's frame
+  // is drawn (600): five steps, then one still frame.
+  EXPECT_EQ(ObjectFileBytes(TheObject), Turned(5)) << "x moved nothing";
+  EXPECT_EQ(run.Ticks, 700u);
+  const Shot one = run.LoadShot("one");
+  const Shot two = run.LoadShot("two");
+  EXPECT_EQ(one.At(175, 44), 2) << "the banner in every frame";
+  EXPECT_EQ(two.At(175, 44), 2);
+  EXPECT_NE(one.Indexes, two.Indexes) << "the cube turned between them";
+}
+
+TEST_F(AutoShowTest, AKeyAlreadyWaitingLetsOneStepShow) {
+  ViewerRun run = RunViewer("rx<Esc>");
+  EXPECT_EQ(ObjectFileBytes(TheObject), Turned(1));
+  EXPECT_EQ(run.Ticks, 300u);
+}
+
+TEST_F(AutoShowTest, AnExtendedKeyStopsItAndThenActsByItsScanCode) {
+  // Ins stops it and starts it again; F1 stops it and opens the help.
+  ViewerRun run = RunViewer("<Ins><Ins><F1><shot help><Esc><Esc>");
+  EXPECT_EQ(run.LoadShot("help").At(300, 300), 4);
+  EXPECT_EQ(run.Ticks, 100u + 2 * 200u + 100u);
+}
+
+}  // namespace

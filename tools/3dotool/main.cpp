@@ -1,0 +1,62 @@
+// 3dotool: object files on the command line, with the editor's own codec, geometry and renderer.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "3dotool/commands.h"
+#include "3dotool/tool_messages.h"
+
+namespace {
+
+constexpr char HelpText[] =
+    "Usage: 3dotool COMMAND ...\n"
+    "Object files (.3do) of the Tessaloom editor on the command line.\n"
+    "\n"
+    "  3dotool info FILE\n"
+    "      polygons and their points, bounding box, centroid, the projection depth a load\n"
+    "      gives, and warnings for anything out of the ordinary\n"
+    "  3dotool import IN OUT.3do [--fit]\n"
+    "      IN in Wavefront OBJ or OFF; each face becomes one polygon (at most 30 faces of at\n"
+    "      most 11 points); --fit moves and scales the object so that the viewer shows it\n"
+    "      whole and centred\n"
+    "  3dotool export IN.3do OUT.obj|OUT.off\n"
+    "      polygons as faces, each distinct point written once\n"
+    "  3dotool render IN.3do OUT.png [--fill] [--parallel] [--depth D]\n"
+    "                [--colors LINE,FILL,BACK]\n"
+    "      the viewer's first frame of the object, banner included, as a 640x350 PNG\n"
+    "  3dotool --help | --version\n"
+    "\n"
+    "Exit status: 0 on success, 1 when a file cannot be read, converted or written,\n"
+    "2 for a wrong command line.\n";
+
+struct Command {
+  const char* Name;
+  int (*Run)(const std::vector<std::string>&);
+};
+
+constexpr Command Commands[] = {
+    {"info", RunInfo},
+    {"import", RunImport},
+    {"export", RunExport},
+    {"render", RunRender},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> words(argv + 1, argv + argc);
+  if (words.empty())
+    return ReportUsageError("no command given.");
+  if (words[0] == "--help") {
+    std::fputs(HelpText, stdout);
+    return ExitOk;
+  }
+  if (words[0] == "--version") {
+    std::printf("3dotool %s\n", TESSALOOM_VERSION);
+    return ExitOk;
+  }
+  for (const Command& command : Commands)
+    if (words[0] == command.Name)
+      return command.Run(std::vector<std::string>(words.begin() + 1, words.end()));
+  return ReportUsageError("unknown command '" + words[0] + "'.");
+}
