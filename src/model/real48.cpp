@@ -2,20 +2,11 @@
 
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 #include "model/real48_parts.h"
 
 namespace {
-
-// Counted by the processor: every operation of the type passes through here.
-int BitLength(Uint128 value) {
-  const uint64_t high = static_cast<uint64_t>(value >> 64);
-  if (high != 0) {
-    return 128 - __builtin_clzll(high);
-  }
-  const uint64_t low = static_cast<uint64_t>(value);
-  return low == 0 ? 0 : 64 - __builtin_clzll(low);
-}
 
 Real48 LargestMagnitude(bool negative) {
   Real48 r;
@@ -26,14 +17,17 @@ Real48 LargestMagnitude(bool negative) {
   return r;
 }
 
+// The six bytes are assembled in one 48-bit word and stored with one copy: byte-by-byte stores
+// read back as wider words stall the processor on every operation.
 Real48 Join(bool negative, uint64_t mantissa, int biased) {
-  uint64_t fraction = mantissa - (uint64_t{1} << (Real48Bits - 1));
+  const uint64_t fraction = mantissa - (uint64_t{1} << (Real48Bits - 1));
+  const uint64_t word =
+      static_cast<uint64_t>(biased) | fraction << 8 | (negative ? uint64_t{1} << 47 : 0);
+  uint8_t bytes[6] = {static_cast<uint8_t>(word),       static_cast<uint8_t>(word >> 8),
+                      static_cast<uint8_t>(word >> 16), static_cast<uint8_t>(word >> 24),
+                      static_cast<uint8_t>(word >> 32), static_cast<uint8_t>(word >> 40)};
   Real48 r;
-  r.Bytes[0] = static_cast<uint8_t>(biased);
-  for (int i = 1; i < 6; ++i)
-    r.Bytes[i] = static_cast<uint8_t>(fraction >> (8 * (i - 1)));
-  if (negative)
-    r.Bytes[5] |= 0x80;
+  std::memcpy(r.Bytes, bytes, sizeof bytes);
   return r;
 }
 
@@ -41,25 +35,29 @@ Real48 Join(bool negative, uint64_t mantissa, int biased) {
 
 Real48Parts Real48Split(Real48 value) {
   Real48Parts parts;
-  if (value.Bytes[0] == 0)
+  const uint8_t* b = value.Bytes;
+  if (b[0] == 0)
     return parts;
-  uint64_t fraction = 0;
-  for (int i = 5; i >= 1; --i)
-    fraction = (fraction << 8) | value.Bytes[i];
-  fraction &= (uint64_t{1} << (Real48Bits - 1)) - 1;
-  parts.Negative = (value.Bytes[5] & 0x80) != 0;
+  const uint64_t word = uint64_t{b[0]} | uint64_t{b[1]} << 8 | uint64_t{b[2]} << 16 |
+                        uint64_t{b[3]} << 24 | uint64_t{b[4]} << 32 | uint64_t{b[5]} << 40;
+  const uint64_t fraction = (word >> 8) & ((uint64_t{1} << (Real48Bits - 1)) - 1);
+  parts.Negative = (word >> 47) != 0;
   parts.Mantissa = fraction | (uint64_t{1} << (Real48Bits - 1));
-  parts.Exponent = value.Bytes[0] - Real48ExponentOffset;
+  parts.Exponent = static_cast<int>(word & 0xFF) - Real48ExponentOffset;
   return parts;
 }
 
-Real48 Real48Round40(bool negative, Uint128 magnitude, int exponent) {
+namespace {
+
+// The rounding itself, on at most 64 bits: every operation passes through here, so it keeps
+// to plain 64-bit steps.
+Real48 Round64(bool negative, uint64_t magnitude, int exponent) {
   if (magnitude == 0)
     return Real48{};
-  int excess = BitLength(magnitude) - Real48Bits;
+  const int excess = 64 - __builtin_clzll(magnitude) - Real48Bits;
   if (excess > 0) {
-    Uint128 cut = magnitude & ((Uint128{1} << excess) - 1);
-    Uint128 half = Uint128{1} << (excess - 1);
+    const uint64_t cut = magnitude & ((uint64_t{1} << excess) - 1);
+    const uint64_t half = uint64_t{1} << (excess - 1);
     magnitude >>= excess;
     exponent += excess;
     if (cut > half || (cut == half && (magnitude & 1) != 0))
@@ -72,12 +70,26 @@ Real48 Real48Round40(bool negative, Uint128 magnitude, int exponent) {
     magnitude <<= -excess;
     exponent += excess;
   }
-  int biased = exponent + Real48ExponentOffset;
+  const int biased = exponent + Real48ExponentOffset;
   if (biased > 255)
     return LargestMagnitude(negative);
   if (biased < 1)
     return Real48{};  // below 2^-128: flushed to 0, there are no denormals
-  return Join(negative, static_cast<uint64_t>(magnitude), biased);
+  return Join(negative, magnitude, biased);
+}
+
+}  // namespace
+
+Real48 Real48Round40(bool negative, Uint128 magnitude, int exponent) {
+  const uint64_t high = static_cast<uint64_t>(magnitude >> 64);
+  if (high == 0)
+    return Round64(negative, static_cast<uint64_t>(magnitude), exponent);
+  // Down to 63 bits first, the bits cut off kept as a sticky bit: far more than the 42 bits
+  // that a tie needs to be decided right.
+  const int shift = 64 - __builtin_clzll(high) + 1;
+  const bool sticky = (magnitude & ((Uint128{1} << shift) - 1)) != 0;
+  const uint64_t reduced = static_cast<uint64_t>(magnitude >> shift) | (sticky ? 1 : 0);
+  return Round64(negative, reduced, exponent + shift);
 }
 
 Real48 Real48FromBytes(const uint8_t bytes[6]) {
@@ -119,19 +131,20 @@ Real48 operator+(Real48 a, Real48 b) {
     x = y;
     y = t;
   }
-  // 80 guard bits: the smaller operand is shifted right by the exponent difference, and what
-  // falls off the end is kept as a sticky bit.
-  constexpr int guard = 80;
-  int shift = x.Exponent - y.Exponent;
-  Uint128 large = Uint128{x.Mantissa} << guard;
-  Uint128 small = 1;
+  // 23 guard bits: the smaller operand is shifted right by the exponent difference, and what
+  // falls off the end is kept as a sticky bit. A sum then has at least 62 bits when a bit was
+  // cut off, and is exact otherwise.
+  constexpr int guard = 23;
+  const int shift = x.Exponent - y.Exponent;
+  const uint64_t large = x.Mantissa << guard;
+  uint64_t small = 1;
   if (shift < guard + Real48Bits) {
-    Uint128 aligned = Uint128{y.Mantissa} << guard;
+    const uint64_t aligned = y.Mantissa << guard;
     small = aligned >> shift;
-    if ((aligned & ((Uint128{1} << shift) - 1)) != 0)
+    if ((aligned & ((uint64_t{1} << shift) - 1)) != 0)
       small |= 1;
   }
-  Uint128 sum = x.Negative == y.Negative ? large + small : large - small;
+  const uint64_t sum = x.Negative == y.Negative ? large + small : large - small;
   return Real48Round40(x.Negative, sum, x.Exponent - guard);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 
@@ -10,17 +11,19 @@ namespace {
 // Any int coordinate is accepted, so products of differences need more than 64 bits.
 using Wide = __int128;
 
-// Floor of a / b for b > 0.
-Wide FloorDiv(Wide a, Wide b) {
-  Wide q = a / b;
+// Floor and ceiling of a / b for b > 0.
+template <typename T>
+T FloorDiv(T a, T b) {
+  T q = a / b;
   if ((a % b != 0) && (a < 0)) {
     --q;
   }
   return q;
 }
 
-Wide CeilDiv(Wide a, Wide b) {
-  return -FloorDiv(-a, b);
+template <typename T>
+T CeilDiv(T a, T b) {
+  return -FloorDiv<T>(-a, b);
 }
 
 bool Inside(const ClipRect& clip, int x, int y) {
@@ -57,12 +60,12 @@ void MajorAxisLine(Page& page, const ClipRect& clip, int64_t a1, int64_t b1, int
   // first step, then N grows by 2 db a step, which moves the quotient by at most one.
   const Wide den = da == 0 ? 1 : Wide{2} * da;
   const Wide first = da == 0 ? 0 : Wide{2} * db * (lo - a1) + da;
-  Wide quotient = FloorDiv(first, den);
+  Wide quotient = FloorDiv<Wide>(first, den);
   int64_t rest = static_cast<int64_t>(first - quotient * den);
   const int64_t d = static_cast<int64_t>(den);
   const int64_t step = da == 0 ? 0 : 2 * db;
-  int64_t b = static_cast<int64_t>(std::max<Wide>(std::min<Wide>(b1 + quotient, INT64_MAX / 4),
-                                                  INT64_MIN / 4));
+  int64_t b = static_cast<int64_t>(
+      std::max<Wide>(std::min<Wide>(b1 + quotient, INT64_MAX / 4), INT64_MIN / 4));
   const int64_t minorLo = xMajor ? clip.Y1 : clip.X1;
   const int64_t minorHi = xMajor ? clip.Y2 : clip.X2;
   for (int64_t a = lo; a <= hi; ++a) {
@@ -149,23 +152,16 @@ void RasterBar(Page& page, const ClipRect& clip, int x1, int y1, int x2, int y2,
   }
 }
 
-void RasterFillPolygon(Page& page, const ClipRect& clip, const RasterPoint* points, int count,
-                       uint8_t colour) {
-  if (count < 3) {
-    return;
-  }
-  int minY = points[0].Y;
-  int maxY = points[0].Y;
-  for (int i = 1; i < count; ++i) {
-    minY = std::min(minY, points[i].Y);
-    maxY = std::max(maxY, points[i].Y);
-  }
-  const int top = std::max(minY, clip.Y1);
-  const int bottom = std::min(maxY, clip.Y2);
-  // Crossings of one row, as exact fractions Num / Den with Den > 0.
+namespace {
+
+// The rows of an even-odd fill, with crossings as exact fractions Num / Den (Den > 0) in the
+// integer type T, which must hold x * dy + dy * dx for the polygon's coordinates.
+template <typename T>
+void FillRows(Page& page, const ClipRect& clip, const RasterPoint* points, int count, int top,
+              int bottom, uint8_t colour) {
   struct Crossing {
-    Wide Num;
-    Wide Den;
+    T Num;
+    T Den;
   };
   std::vector<Crossing> crossings;
   crossings.reserve(static_cast<size_t>(count));
@@ -173,22 +169,46 @@ void RasterFillPolygon(Page& page, const ClipRect& clip, const RasterPoint* poin
     crossings.clear();
     for (int i = 0; i < count; ++i) {
       const RasterPoint& p = points[i];
-      const RasterPoint& q = points[(i + 1) % count];
+      const RasterPoint& q = points[i + 1 == count ? 0 : i + 1];
       // Half-open in y, so a vertex shared by two edges is crossed once.
       if ((p.Y <= y && y < q.Y) || (q.Y <= y && y < p.Y)) {
-        const Wide den = Wide{q.Y} - p.Y;
-        const Wide num = Wide{p.X} * den + (Wide{y} - p.Y) * (Wide{q.X} - p.X);
+        const T den = T{q.Y} - p.Y;
+        const T num = T{p.X} * den + (T{y} - p.Y) * (T{q.X} - p.X);
         crossings.push_back(den > 0 ? Crossing{num, den} : Crossing{-num, -den});
       }
     }
     std::sort(crossings.begin(), crossings.end(),
               [](const Crossing& a, const Crossing& b) { return a.Num * b.Den < b.Num * a.Den; });
     for (size_t k = 0; k + 1 < crossings.size(); k += 2) {
-      const Wide from = std::max<Wide>(CeilDiv(crossings[k].Num, crossings[k].Den), clip.X1);
-      const Wide to = std::min<Wide>(FloorDiv(crossings[k + 1].Num, crossings[k + 1].Den), clip.X2);
+      const T from = std::max<T>(CeilDiv<T>(crossings[k].Num, crossings[k].Den), clip.X1);
+      const T to = std::min<T>(FloorDiv<T>(crossings[k + 1].Num, crossings[k + 1].Den), clip.X2);
       if (from <= to) {
         FillSpan(page, y, static_cast<int>(from), static_cast<int>(to), colour);
       }
     }
+  }
+}
+
+}  // namespace
+
+void RasterFillPolygon(Page& page, const ClipRect& clip, const RasterPoint* points, int count,
+                       uint8_t colour) {
+  if (count < 3) {
+    return;
+  }
+  int minY = points[0].Y;
+  int maxY = points[0].Y;
+  bool small = true;  // every coordinate within 2^20: products fit 64 bits
+  for (int i = 0; i < count; ++i) {
+    minY = std::min(minY, points[i].Y);
+    maxY = std::max(maxY, points[i].Y);
+    small = small && std::abs(points[i].X) < (1 << 20) && std::abs(points[i].Y) < (1 << 20);
+  }
+  const int top = std::max(minY, clip.Y1);
+  const int bottom = std::min(maxY, clip.Y2);
+  if (small) {
+    FillRows<int64_t>(page, clip, points, count, top, bottom, colour);
+  } else {
+    FillRows<Wide>(page, clip, points, count, top, bottom, colour);
   }
 }
