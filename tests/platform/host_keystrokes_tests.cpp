@@ -60,7 +60,10 @@ TEST(HostKeystrokes, KeyDownsAndTheirTextAreOneKeystroke) {
        {72, 101, 108, 108, 111, 32, 49, 50, 46, 53}},
       {"Cyrillic in code page 866", {Text("\u0416\u0436\u044F")}, {0x86, 0xA6, 0xEF}},
       {"characters outside code page 866 dropped", {Text("a\u20ACb")}, {'a', 'b'}},
-      {"bytes that are not UTF-8 type nothing", {Text("a\xFF\xC3" "b")}, {'a', 'b'}},
+      {"bytes that are not UTF-8 type nothing",
+       {Text("a\xFF\xC3"
+             "b")},
+       {'a', 'b'}},
       {"Ctrl+C gives 3 and drops a text c", {Down(Code(3, 'c')), Text("c")}, {3}},
       {"Ctrl+C then a typed c", {Down(Code(3, 'c')), Down(printable), Text("c")}, {3, 'c'}},
       {"Enter and Esc from the key-down", {Down(Code(13)), Down(Code(27))}, {13, 27}},
