@@ -12,10 +12,6 @@ int AtLeastOne(int n) {
   return std::max(n, 1);
 }
 
-int CeilDiv(int a, int b) {
-  return (a + b - 1) / b;
-}
-
 }  // namespace
 
 PictureRect FitPicture(int outputWidth, int outputHeight) {
@@ -33,15 +29,6 @@ PictureRect FitPicture(int outputWidth, int outputHeight) {
   rect.X = (outputWidth - rect.Width) / 2;
   rect.Y = (outputHeight - rect.Height) / 2;
   return rect;
-}
-
-PreScale ChoosePreScale(int pageWidth, int pageHeight, const PictureRect& picture) {
-  PreScale scale;
-  if (pageWidth > 0 && pageHeight > 0) {
-    scale.X = AtLeastOne(CeilDiv(picture.Width, pageWidth));
-    scale.Y = AtLeastOne(CeilDiv(picture.Height, pageHeight));
-  }
-  return scale;
 }
 
 int DefaultWindowScale(int usableWidth, int usableHeight) {

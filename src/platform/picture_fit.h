@@ -1,6 +1,6 @@
-// Where the picture goes in the window and how it is scaled. Every mode is shown in the 4:3 shape
-// of the monitors of its time: 640x480 with square pixels, 640x350 stretched so that its 350 lines
-// are as tall as 480. Sizes are in the window's real pixels.
+// Where the picture goes in the window, and how large the window is at first. Every mode is shown
+// in the 4:3 shape of the monitors of its time: 640x480 with square pixels, 640x350 stretched so
+// that its 350 lines are as tall as 480. Sizes are in the window's real pixels.
 #pragma once
 
 struct PictureRect {
@@ -13,15 +13,6 @@ struct PictureRect {
 // The largest 4:3 rectangle centred in an output of this size (letterboxed); empty for an empty
 // output.
 PictureRect FitPicture(int outputWidth, int outputHeight);
-
-// The whole factors of the nearest-neighbour pre-scale of a page: the smallest that make it at
-// least as large as the picture, so that the smooth scale after it only shrinks, blending at most
-// one pixel at each seam of the pre-scaled rows and columns. At least 1 each.
-struct PreScale {
-  int X = 1;
-  int Y = 1;
-};
-PreScale ChoosePreScale(int pageWidth, int pageHeight, const PictureRect& picture);
 
 // The default window: the largest whole multiple of 640x480 that fits the usable area of the
 // desktop with room for a title bar; at least 1.

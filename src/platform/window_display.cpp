@@ -164,7 +164,7 @@ class WindowDisplay final : public Display {
   void ToggleFullscreen();
   void TakeShot();
   void Present();
-  bool Upload(const ScreenFrame& frame, PreScale scale);
+  bool Upload(const ScreenFrame& frame, int width, int height);
 
   WindowOptions options_;
   std::chrono::steady_clock::time_point start_;
@@ -175,6 +175,11 @@ class WindowDisplay final : public Display {
   SDL_Texture* texture_ = nullptr;
   int textureWidth_ = 0;
   int textureHeight_ = 0;
+  PicturePlan plan_;  // for the page and picture sizes below
+  int planPageWidth_ = 0;
+  int planPageHeight_ = 0;
+  int planPictureWidth_ = 0;
+  int planPictureHeight_ = 0;
   bool uploadedValid_ = false;
   uint64_t uploaded_ = 0;  // the generation the texture holds
   bool presentedValid_ = false;
@@ -425,22 +430,38 @@ void WindowDisplay::TakeShot() {
   }
 }
 
-// The page into the streaming texture, pre-scaled; recreated when the pre-scale changes.
-bool WindowDisplay::Upload(const ScreenFrame& frame, PreScale scale) {
-  const int width = frame.Width * scale.X;
-  const int height = frame.Height * scale.Y;
+// The texture in the window surface's own layout when that is 32-bit true colour, so that
+// showing it is a plain copy.
+Uint32 TextureFormat(SDL_Window* window) {
+  const Uint32 format = SDL_GetWindowPixelFormat(window);
+  return format == SDL_PIXELFORMAT_RGB888 ? format : Uint32{SDL_PIXELFORMAT_ARGB8888};
+}
+
+// The picture converted at its size in the window into the streaming texture, which is copied
+// unscaled; the texture and the tables of the scale are made anew when a size changes.
+bool WindowDisplay::Upload(const ScreenFrame& frame, int width, int height) {
   if (texture_ == nullptr || width != textureWidth_ || height != textureHeight_) {
     if (texture_ != nullptr) {
       SDL_DestroyTexture(texture_);
     }
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+    texture_ = SDL_CreateTexture(renderer_, TextureFormat(window_), SDL_TEXTUREACCESS_STREAMING,
                                  width, height);
     if (texture_ == nullptr) {
       return false;
     }
-    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
     textureWidth_ = width;
     textureHeight_ = height;
+    uploadedValid_ = false;
+  }
+  if (frame.Width != planPageWidth_ || frame.Height != planPageHeight_ ||
+      width != planPictureWidth_ || height != planPictureHeight_) {
+    plan_ = PlanPicture(frame.Width, frame.Height, width, height);
+    planPageWidth_ = frame.Width;
+    planPageHeight_ = frame.Height;
+    planPictureWidth_ = width;
+    planPictureHeight_ = height;
     uploadedValid_ = false;
   }
   if (uploadedValid_ && uploaded_ == frame.Generation) {
@@ -451,11 +472,27 @@ bool WindowDisplay::Upload(const ScreenFrame& frame, PreScale scale) {
   if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) {
     return false;
   }
-  ConvertPage(frame, scale, static_cast<uint32_t*>(pixels), pitch);
+  ConvertPage(frame, plan_, static_cast<uint32_t*>(pixels), pitch);
   SDL_UnlockTexture(texture_);
   uploaded_ = frame.Generation;
   uploadedValid_ = true;
   return true;
+}
+
+// The bars around the picture in black: only they, as the picture covers the rest.
+void DrawLetterbox(SDL_Renderer* renderer, const PictureRect& rect, int width, int height) {
+  const SDL_Rect bars[] = {
+      {0, 0, width, rect.Y},
+      {0, rect.Y + rect.Height, width, height - rect.Y - rect.Height},
+      {0, rect.Y, rect.X, rect.Height},
+      {rect.X + rect.Width, rect.Y, width - rect.X - rect.Width, rect.Height},
+  };
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  for (const SDL_Rect& bar : bars) {
+    if (bar.w > 0 && bar.h > 0) {
+      SDL_RenderFillRect(renderer, &bar);
+    }
+  }
 }
 
 void WindowDisplay::Present() {
@@ -466,14 +503,14 @@ void WindowDisplay::Present() {
   int outputWidth = 0;
   int outputHeight = 0;
   SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  if (frame.Graphics) {
-    const PictureRect rect = FitPicture(outputWidth, outputHeight);
-    if (rect.Width > 0 && Upload(frame, ChoosePreScale(frame.Width, frame.Height, rect))) {
-      const SDL_Rect target{rect.X, rect.Y, rect.Width, rect.Height};
-      SDL_RenderCopy(renderer_, texture_, nullptr, &target);
-    }
+  const PictureRect rect = FitPicture(outputWidth, outputHeight);
+  if (frame.Graphics && rect.Width > 0 && Upload(frame, rect.Width, rect.Height)) {
+    DrawLetterbox(renderer_, rect, outputWidth, outputHeight);
+    const SDL_Rect target{rect.X, rect.Y, rect.Width, rect.Height};
+    SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+  } else {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
   }
   SDL_RenderPresent(renderer_);
   presented_ = frame.Generation;

@@ -25,22 +25,6 @@ TEST(PictureFit, LargestCentredFourByThreeRectangle) {
   }
 }
 
-TEST(PictureFit, PreScaleIsTheSmallestWholeFactorReachingThePicture) {
-  struct Case {
-    int PageH, PicW, PicH, WantX, WantY;
-  } cases[] = {
-      {480, 1280, 960, 2, 2},  // square pixels at 2x: no smoothing left to do
-      {350, 1280, 960, 2, 3},  // 350 lines shown as tall as 480: 1050 rows shrunk to 960
-      {350, 640, 480, 1, 2},   {480, 320, 240, 1, 1},  // a window smaller than the page
-      {350, 1440, 1080, 3, 4},
-  };
-  for (const Case& c : cases) {
-    const PreScale s = ChoosePreScale(640, c.PageH, PictureRect{0, 0, c.PicW, c.PicH});
-    EXPECT_EQ(s.X, c.WantX) << c.PageH << " in " << c.PicW << "x" << c.PicH;
-    EXPECT_EQ(s.Y, c.WantY) << c.PageH << " in " << c.PicW << "x" << c.PicH;
-  }
-}
-
 TEST(PictureFit, DefaultScaleFitsTheUsableAreaWithItsTitleBar) {
   EXPECT_EQ(DefaultWindowScale(1920, 1080), 2);
   EXPECT_EQ(DefaultWindowScale(1920, 1040), 2);  // a panel takes 40 lines
