@@ -23,11 +23,14 @@ Real48 Join(bool negative, uint64_t mantissa, int biased) {
   const uint64_t fraction = mantissa - (uint64_t{1} << (Real48Bits - 1));
   const uint64_t word =
       static_cast<uint64_t>(biased) | fraction << 8 | (negative ? uint64_t{1} << 47 : 0);
-  uint8_t bytes[6] = {static_cast<uint8_t>(word),       static_cast<uint8_t>(word >> 8),
-                      static_cast<uint8_t>(word >> 16), static_cast<uint8_t>(word >> 24),
-                      static_cast<uint8_t>(word >> 32), static_cast<uint8_t>(word >> 40)};
   Real48 r;
-  std::memcpy(r.Bytes, bytes, sizeof bytes);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  static_assert(sizeof r == sizeof word, "a Real48 is one word");
+  std::memcpy(static_cast<void*>(&r), &word, sizeof r);  // word's top two bytes: the unused
+#else
+  for (int i = 0; i < 6; ++i)
+    r.Bytes[i] = static_cast<uint8_t>(word >> (8 * i));
+#endif
   return r;
 }
 
@@ -35,9 +38,9 @@ Real48 Join(bool negative, uint64_t mantissa, int biased) {
 
 Real48Parts Real48Split(Real48 value) {
   Real48Parts parts;
-  const uint8_t* b = value.Bytes;
-  if (b[0] == 0)
+  if (value.Bytes[0] == 0)
     return parts;
+  const uint8_t* b = value.Bytes;
   const uint64_t word = uint64_t{b[0]} | uint64_t{b[1]} << 8 | uint64_t{b[2]} << 16 |
                         uint64_t{b[3]} << 24 | uint64_t{b[4]} << 32 | uint64_t{b[5]} << 40;
   const uint64_t fraction = (word >> 8) & ((uint64_t{1} << (Real48Bits - 1)) - 1);

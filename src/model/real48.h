@@ -21,8 +21,12 @@
 #include <cstdint>
 #include <string>
 
-struct Real48 {
+// Eight bytes in memory, aligned, so that a value moves as one whole register: a six-byte
+// aggregate is copied in pieces that the processor cannot forward, at a cost on every
+// operation. The two bytes after the value are always zero and never stored in a file.
+struct alignas(8) Real48 {
   uint8_t Bytes[6] = {0, 0, 0, 0, 0, 0};  // all zero: the value 0
+  uint8_t Unused[2] = {0, 0};
 };
 
 Real48 Real48FromBytes(const uint8_t bytes[6]);  // exact, bytes kept as given

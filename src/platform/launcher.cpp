@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "platform/display.h"
+#include "platform/echo_keys.h"
 #include "platform/headless_display.h"
 #include "platform/key_script.h"
 #include "platform/window_display.h"
@@ -17,7 +18,7 @@
 namespace {
 
 constexpr const char* Usage =
-    "usage: tessaloom [--scale N] [--fullscreen]\n"
+    "usage: tessaloom [--scale N] [--fullscreen] [--echo-keys]\n"
     "       tessaloom --headless --keys FILE [--shots DIR]\n"
     "       tessaloom --help | --version\n";
 
@@ -26,6 +27,7 @@ constexpr const char* Help =
     "\n"
     "  --scale N        open the window at N times the screen size\n"
     "  --fullscreen     start in desktop full screen (Alt+Enter toggles it)\n"
+    "  --echo-keys      show the key codes the program would read, until Esc\n"
     "  --headless       no window: keys come from a key script, pictures go to PNG files\n"
     "  --keys FILE      the key script of a headless run\n"
     "  --shots DIR      where a headless run writes its <shot NAME> pictures (default .)\n"
@@ -34,6 +36,7 @@ constexpr const char* Help =
 
 struct Options {
   bool Headless = false;
+  bool EchoKeys = false;
   std::string Keys;
   std::string Shots = ".";
   WindowOptions Window;
@@ -71,6 +74,8 @@ int ParseOptions(int argc, char** argv, Options& options) {
     } else if (arg == "--shots") {
       if (!value(options.Shots))
         return BadUsage("--shots needs a folder");
+    } else if (arg == "--echo-keys") {
+      options.EchoKeys = true;
     } else if (arg == "--fullscreen") {
       options.Window.Fullscreen = true;
     } else if (arg == "--scale") {
@@ -137,15 +142,13 @@ int RunPlatform(int argc, char** argv, void (*programMain)()) {
     display = std::make_unique<HeadlessDisplay>(std::move(script), options.Shots);
   } else {
     display = CreateWindowDisplay(options.Window);
-    if (display == nullptr) {
-      std::fprintf(stderr,
-                   "tessaloom: no desktop to open a window on (a headless run needs "
-                   "--headless --keys FILE)\n");
-      return 1;
-    }
   }
   SetDisplay(display.get());
-  programMain();
+  if (options.EchoKeys) {
+    EchoKeys();
+  } else {
+    programMain();
+  }
   SetDisplay(nullptr);
   return 0;
 }

@@ -4,9 +4,11 @@
 //   tessaloom --scale N               the window at N times the screen size
 //   tessaloom --fullscreen            the window in desktop full screen
 //   tessaloom --headless --keys FILE [--shots DIR]
+//   tessaloom --echo-keys [...]         the key codes the program would read, until Esc
 //   tessaloom --help | --version
 #pragma once
 
-// Parses the options, installs the display and runs programMain. Returns the exit status for
-// main: 0 when programMain returns, 2 on bad usage; the system's own exits go through Halt.
+// Parses the options, installs the display and runs programMain (or the key echo). Returns the exit
+// status for main: 0 when programMain returns, 2 on bad usage; the system's own exits go through
+// Halt.
 int RunPlatform(int argc, char** argv, void (*programMain)());

@@ -189,6 +189,86 @@ void FillRows(Page& page, const ClipRect& clip, const RasterPoint* points, int c
   }
 }
 
+// An edge of the fill, stepped one row at a time: at row y it crosses at x = Whole + Rest / Den
+// exactly (0 <= Rest < Den), from row Top up to but not including row End.
+struct SteppedEdge {
+  int64_t Top, End, Den;
+  int64_t StepWhole, StepRest;  // x moves by StepWhole + StepRest / Den a row
+  int64_t Whole, Rest;
+};
+
+// The same rows as FillRows with small coordinates, without a division per row: each edge's
+// crossing is carried from row to row as a whole part and an exact remainder.
+void FillRowsStepping(Page& page, const ClipRect& clip, const RasterPoint* points, int count,
+                      int top, int bottom, uint8_t colour) {
+  std::vector<SteppedEdge> edges;
+  edges.reserve(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    RasterPoint p = points[i];
+    RasterPoint q = points[i + 1 == count ? 0 : i + 1];
+    if (p.Y == q.Y) {
+      continue;
+    }
+    if (p.Y > q.Y) {
+      std::swap(p, q);
+    }
+    SteppedEdge e;
+    e.Top = std::max<int64_t>(p.Y, top);
+    e.End = q.Y;
+    e.Den = int64_t{q.Y} - p.Y;
+    const int64_t dx = int64_t{q.X} - p.X;
+    e.StepWhole = FloorDiv<int64_t>(dx, e.Den);
+    e.StepRest = dx - e.StepWhole * e.Den;
+    const int64_t num = int64_t{p.X} * e.Den + (e.Top - p.Y) * dx;
+    e.Whole = FloorDiv<int64_t>(num, e.Den);
+    e.Rest = num - e.Whole * e.Den;
+    if (e.Top < e.End) {
+      edges.push_back(e);
+    }
+  }
+  // Edges enter the active list in the order of their first row and leave it after their last.
+  std::sort(edges.begin(), edges.end(),
+            [](const SteppedEdge& a, const SteppedEdge& b) { return a.Top < b.Top; });
+  std::vector<SteppedEdge*> active;
+  active.reserve(edges.size());
+  size_t next = 0;
+  for (int y = top; y <= bottom; ++y) {
+    while (next < edges.size() && edges[next].Top <= y) {
+      active.push_back(&edges[next++]);
+    }
+    active.erase(std::remove_if(active.begin(), active.end(),
+                                [y](const SteppedEdge* e) { return e->End <= y; }),
+                 active.end());
+    // Few crossings a row, nearly in order from the row before: an insertion sort by exact value.
+    for (size_t i = 1; i < active.size(); ++i) {
+      for (size_t k = i; k > 0; --k) {
+        const SteppedEdge& a = *active[k - 1];
+        const SteppedEdge& b = *active[k];
+        const bool after = a.Whole != b.Whole ? a.Whole > b.Whole : a.Rest * b.Den > b.Rest * a.Den;
+        if (!after) {
+          break;
+        }
+        std::swap(active[k - 1], active[k]);
+      }
+    }
+    for (size_t k = 0; k + 1 < active.size(); k += 2) {
+      const int64_t from = std::max<int64_t>(active[k]->Whole + (active[k]->Rest != 0), clip.X1);
+      const int64_t to = std::min<int64_t>(active[k + 1]->Whole, clip.X2);
+      if (from <= to) {
+        FillSpan(page, y, static_cast<int>(from), static_cast<int>(to), colour);
+      }
+    }
+    for (SteppedEdge* e : active) {
+      e->Whole += e->StepWhole;
+      e->Rest += e->StepRest;
+      if (e->Rest >= e->Den) {
+        e->Rest -= e->Den;
+        ++e->Whole;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void RasterFillPolygon(Page& page, const ClipRect& clip, const RasterPoint* points, int count,
@@ -207,7 +287,7 @@ void RasterFillPolygon(Page& page, const ClipRect& clip, const RasterPoint* poin
   const int top = std::max(minY, clip.Y1);
   const int bottom = std::min(maxY, clip.Y2);
   if (small) {
-    FillRows<int64_t>(page, clip, points, count, top, bottom, colour);
+    FillRowsStepping(page, clip, points, count, top, bottom, colour);
   } else {
     FillRows<Wide>(page, clip, points, count, top, bottom, colour);
   }

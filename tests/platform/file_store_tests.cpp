@@ -58,24 +58,36 @@ TEST(FileStore, FailuresLeaveTheOldFileAndNoTemporaryFile) {
   EXPECT_EQ(Entries(dir), (std::vector<std::string>{"folder.3do", "keep.3do"}));
 }
 
-TEST(FileStore, ReadOnlyFilesAndFoldersAreRespected) {
-  if (geteuid() == 0) {
-    // Root may write anywhere; the permission checks cannot show here.
-    GTEST_SKIP() << "running as root";
-  }
-  const std::string dir = MakeTempDir();
+// Checks made as whoever runs them; exits 0 when all hold, so that it can run in a child.
+void CheckReadOnlyFilesAndFolders(const std::string& dir) {
   const std::string name = dir + "/ro.3do";
   WriteFileBytes(name, "keep");
   chmod(name.c_str(), 0444);
-  EXPECT_FALSE(FileOpensForUpdate(name));
   const uint8_t bytes[4] = {};
   std::string reason;
-  EXPECT_FALSE(ReplaceFile(name, bytes, 4, reason));
-  EXPECT_EQ(reason, "Permission denied.");
+  bool held = !FileOpensForUpdate(name);
+  held = held && !ReplaceFile(name, bytes, 4, reason) && reason == "Permission denied.";
   chmod(dir.c_str(), 0555);
-  EXPECT_FALSE(ReplaceFile(dir + "/new.3do", bytes, 4, reason));
+  held = held && !ReplaceFile(dir + "/new.3do", bytes, 4, reason);
   chmod(dir.c_str(), 0755);
-  EXPECT_EQ(ReadFileBytes(name), "keep");
+  held = held && ReadFileBytes(name) == "keep";
+  std::exit(held ? 0 : 1);
+}
+
+// The super-user may write anything: the checks then run as the unprivileged user "nobody".
+void CheckAsUnprivileged(const std::string& dir) {
+  if (geteuid() == 0) {
+    chown(dir.c_str(), 65534, 65534);
+    if (setgid(65534) != 0 || setuid(65534) != 0) {
+      std::exit(2);
+    }
+  }
+  CheckReadOnlyFilesAndFolders(dir);
+}
+
+TEST(FileStore, ReadOnlyFilesAndFoldersAreRespected) {
+  const std::string dir = MakeTempDir();
+  EXPECT_EXIT(CheckAsUnprivileged(dir), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

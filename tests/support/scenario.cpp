@@ -71,6 +71,28 @@ Shot RunResult::LoadShot(const std::string& name) const {
   return shot;
 }
 
+pid_t StartProgram(std::vector<std::string> args, const std::string& dir, const std::string& out,
+                   const std::string& err) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (chdir(dir.c_str()) != 0)
+      _exit(126);
+    int in = open("/dev/null", O_RDONLY);
+    int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(in, 0);
+    dup2(o, 1);
+    dup2(e, 2);
+    std::vector<char*> argv;
+    for (std::string& a : args)
+      argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execvp(argv[0], argv.data());
+    _exit(127);
+  }
+  return pid;
+}
+
 RunResult RunScenario(const Scenario& scenario) {
   RunResult result;
   result.Dir = scenario.Dir.empty() ? MakeTempDir() : scenario.Dir;
@@ -84,23 +106,7 @@ RunResult RunScenario(const Scenario& scenario) {
   std::vector<std::string> args = {TESSALOOM_EXE, "--headless", "--keys",
                                    keys,          "--shots",    result.Dir};
   args.insert(args.end(), scenario.ExtraArgs.begin(), scenario.ExtraArgs.end());
-  pid_t pid = fork();
-  if (pid == 0) {
-    if (chdir(result.Dir.c_str()) != 0)
-      _exit(126);
-    int in = open("/dev/null", O_RDONLY);
-    int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    dup2(in, 0);
-    dup2(o, 1);
-    dup2(e, 2);
-    std::vector<char*> argv;
-    for (std::string& a : args)
-      argv.push_back(a.data());
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
+  const pid_t pid = StartProgram(args, result.Dir, out, err);
   int status = 0;
   waitpid(pid, &status, 0);
   result.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

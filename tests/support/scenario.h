@@ -2,6 +2,8 @@
 // of its own, with what a user could see afterwards.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -41,6 +43,11 @@ struct Scenario {
   std::vector<std::string> ExtraArgs;
 };
 RunResult RunScenario(const Scenario& scenario);
+
+// Starts args (the first found on the PATH if it has no slash) in dir, reading nothing, with its
+// standard output and error written to the files out and err; the process id, for waitpid.
+pid_t StartProgram(std::vector<std::string> args, const std::string& dir, const std::string& out,
+                   const std::string& err);
 
 std::string ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::string& bytes);

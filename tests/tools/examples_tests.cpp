@@ -1,11 +1,12 @@
 // The example objects: made from their sources by the tool, and within the limits.
 #include <gtest/gtest.h>
 
+#include "support/example_objects.h"
 #include "tools/tool_run.h"
 
 namespace {
 
-const char* const Examples[] = {"cube", "pyramid", "house", "tetra", "octa", "dodeca", "icosa"};
+const auto& Examples = ExampleObjectNames;
 
 TEST(Examples, EachIsItsSourceImportedWithFit) {
   const std::string top = TESSALOOM_SOURCE_DIR;

@@ -4,15 +4,16 @@
 #include "model/program_state.h"
 #include "render/projection.h"
 #include "support/cube_fixture.h"
+#include "support/example_objects.h"
 #include "support/viewer_run.h"
 #include "tools/tool_run.h"
 
 namespace {
 
-const char* const Examples[] = {"cube", "pyramid", "house", "tetra", "octa", "dodeca", "icosa"};
+const auto& Examples = ExampleObjectNames;
 
 std::string ExamplePath(const char* name) {
-  return std::string(TESSALOOM_SOURCE_DIR) + "/examples/" + name + ".3do";
+  return ExampleObjectPath(name);
 }
 
 struct ViewCase {

@@ -1,0 +1,30 @@
+#include "platform/host_shot.h"
+
+#include <gtest/gtest.h>
+
+#include "support/scenario.h"
+
+namespace {
+
+TEST(HostShot, TakesTheNextFreeNameAndReplacesNothing) {
+  const std::string dir = MakeTempDir();
+  WriteFileBytes(dir + "/tessaloom_001.png", "mine");
+  std::string path, error;
+  ASSERT_TRUE(WriteHostShot(dir, path, error)) << error;
+  EXPECT_EQ(path, dir + "/tessaloom_002.png");
+  EXPECT_EQ(ReadFileBytes(dir + "/tessaloom_001.png"), "mine");
+  Shot shot;
+  ASSERT_TRUE(ReadShot(path, shot));  // no mode open: the black text screen
+  EXPECT_EQ(shot.Width, 640);
+  EXPECT_EQ(shot.Height, 480);
+  ASSERT_TRUE(WriteHostShot(dir, path, error)) << error;
+  EXPECT_EQ(path, dir + "/tessaloom_003.png");
+}
+
+TEST(HostShot, MissingFolderIsAnError) {
+  std::string path, error;
+  EXPECT_FALSE(WriteHostShot(MakeTempDir() + "/no/such", path, error));
+  EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
