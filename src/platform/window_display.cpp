@@ -143,13 +143,14 @@ class WindowDisplay final : public Display {
  public:
   explicit WindowDisplay(const WindowOptions& options)
       : options_(options), start_(std::chrono::steady_clock::now()) {}
-  ~WindowDisplay() override { Close(); }
+  ~WindowDisplay() override { Leave(); }
 
   bool OpenScreen(int /*width*/, int /*height*/) override { return EnsureWindow(); }
   uint32_t Ticks() override;
   void Wait(uint32_t ms) override;
   void PollKeys(bool block) override;
   void Close();
+  void Leave();
 
  private:
   enum class State { NotOpened, Open, Failed, Closed };
@@ -192,7 +193,7 @@ WindowDisplay* TheWindow = nullptr;  // the open window, for closing it when the
 
 void CloseAtHalt() {
   if (TheWindow != nullptr) {
-    TheWindow->Close();
+    TheWindow->Leave();
   }
 }
 
@@ -288,6 +289,19 @@ void WindowDisplay::Close() {
     sdlStarted_ = false;
     SDL_Quit();
   }
+  if (state_ == State::Open) {
+    state_ = State::Closed;
+  }
+  if (TheWindow == this) {
+    TheWindow = nullptr;
+  }
+}
+
+// The process is ending: the window goes with its connection to the desktop. Tearing SDL down
+// here would race SDL's own wake-up messages, which it sends to the window over a second X
+// connection: one still on its way when the window is destroyed comes back as an X error, and
+// Xlib ends the process with status 1 in the middle of a clean exit.
+void WindowDisplay::Leave() {
   if (state_ == State::Open) {
     state_ = State::Closed;
   }
