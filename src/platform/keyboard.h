@@ -7,6 +7,12 @@
 
 constexpr int KeyboardCapacity = 15;
 
+// Codes the system's dialogs compare keys with: plain keys, and the scan codes that follow a 0.
+constexpr uint8_t KeyBackspace = 8;
+constexpr uint8_t KeyEnter = 13;
+constexpr uint8_t KeyUp = 72;
+constexpr uint8_t KeyDown = 80;
+
 // Whether a key code is waiting (polls the display first).
 bool KeyPressed();
 // The next key code, waiting for one when none is there.

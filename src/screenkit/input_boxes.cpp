@@ -9,8 +9,6 @@ constexpr int BoxLeft = 10;
 constexpr int BoxTop = 10;
 constexpr int EchoTop = 15;
 constexpr int EraseTop = 20;
-constexpr uint8_t KeyBackspace = 8;
-constexpr uint8_t KeyEnter = 13;
 
 bool Accepts(const InputBoxKind& kind, uint8_t code) {
   return (code >= kind.FirstCode && code <= kind.LastCode) ||

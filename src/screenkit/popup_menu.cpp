@@ -12,9 +12,6 @@ constexpr int BoxColour = 7;
 constexpr int FrameColour = 1;
 constexpr int ItemColour = 4;
 constexpr int TitleSize = 4;
-constexpr uint8_t KeyUp = 72;
-constexpr uint8_t KeyDown = 80;
-constexpr uint8_t KeyEnter = 13;
 
 uint8_t ShownCount(uint8_t count) {
   return static_cast<uint8_t>(std::min<int>(count, MenuItemCapacity));
