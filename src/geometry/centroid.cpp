@@ -12,8 +12,9 @@ void ObjectCentroid(Point3& C) {
       C.Z = C.Z + polygon.Points[j].Z;
     }
   }
-  if (n == 0)
+  if (n == 0) {
     return;  // no point: no mean, the origin stands in for it
+  }
   const Real48 count = Real48FromInt(n);
   C.X = C.X / count;
   C.Y = C.Y / count;

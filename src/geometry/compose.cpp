@@ -13,8 +13,9 @@ void ComposeWith(const Matrix4& work) {
 
 // Rotation in the plane of axes a and b (0-based, a < b): +a turns toward +b.
 void ComposeAxisRotation(Real48 degrees, int a, int b) {
-  if (degrees == Real48{})
+  if (degrees == Real48{}) {
     return;
+  }
   Real48 t = degrees * Real48FromBytes(DegreesToRadiansBytes);
   Real48 c = Real48Cos(t);
   Real48 s = Real48Sin(t);
@@ -46,8 +47,9 @@ void ComposeScaling(Real48 Sx, Real48 Sy, Real48 Sz) {
   ScalingMatrix = IdentityMatrix;
   const Real48 factors[3] = {Sx, Sy, Sz};
   for (int axis = 0; axis < 3; ++axis) {
-    if (factors[axis] != Real48{})
+    if (factors[axis] != Real48{}) {
       ScalingMatrix.M[axis][axis] = factors[axis];
+    }
   }
   ComposeWith(ScalingMatrix);
 }

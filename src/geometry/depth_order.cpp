@@ -12,11 +12,13 @@ void ResetDepthOrder() {
 
 Real48 PolygonDepth(const Polygon& P) {
   int count = UsedPointCount(P);
-  if (count == 0)
+  if (count == 0) {
     return Real48{};  // no point, no mean: such a face is painted at depth 0
+  }
   Real48 sum;
-  for (int k = 0; k < count; ++k)
+  for (int k = 0; k < count; ++k) {
     sum = P.Points[k].Z + sum;
+  }
   return sum / Real48FromInt(count);
 }
 
@@ -32,10 +34,12 @@ void SortDepths(uint16_t Lo, uint16_t Hi) {
   int j = Hi;
   const Real48 x = DepthTable[(Lo + Hi) / 2 - 1].Depth;  // a copy: it stays when its entry moves
   do {
-    while (DepthTable[i - 1].Depth > x)
+    while (DepthTable[i - 1].Depth > x) {
       ++i;
-    while (DepthTable[j - 1].Depth < x)
+    }
+    while (DepthTable[j - 1].Depth < x) {
       --j;
+    }
     if (i <= j) {
       DepthEntry t = DepthTable[i - 1];
       DepthTable[i - 1] = DepthTable[j - 1];
@@ -44,18 +48,22 @@ void SortDepths(uint16_t Lo, uint16_t Hi) {
       --j;
     }
   } while (i <= j);
-  if (Lo < j)
+  if (Lo < j) {
     SortDepths(Lo, static_cast<uint16_t>(j));
-  if (i < Hi)
+  }
+  if (i < Hi) {
     SortDepths(static_cast<uint16_t>(i), Hi);
+  }
 }
 
 void EnsureDepthOrder() {
-  if (DepthSorted)
+  if (DepthSorted) {
     return;
+  }
   ComputeDepths();
   int count = UsedPolygonCount(TheObject);
-  if (count >= 1)
+  if (count >= 1) {
     SortDepths(1, static_cast<uint16_t>(count));
+  }
   DepthSorted = true;
 }

@@ -4,8 +4,9 @@ namespace {
 
 constexpr Matrix4 MakeIdentity() {
   Matrix4 m;
-  for (int i = 0; i < 4; ++i)
+  for (int i = 0; i < 4; ++i) {
     m.M[i][i].Bytes[0] = 0x81;  // 1.0
+  }
   return m;
 }
 
@@ -22,8 +23,9 @@ void MultiplyMatrices(Matrix4 A, Matrix4 B, Matrix4& C) {
   for (int i = 0; i < 4; ++i) {
     for (int j = 0; j < 4; ++j) {
       C.M[i][j] = Real48{};
-      for (int k = 0; k < 4; ++k)
+      for (int k = 0; k < 4; ++k) {
         C.M[i][j] = C.M[i][j] + A.M[i][k] * B.M[k][j];
+      }
     }
   }
 }

@@ -5,8 +5,9 @@
 namespace {
 
 void Trim(Natural& n) {
-  while (!n.Limbs.empty() && n.Limbs.back() == 0)
+  while (!n.Limbs.empty() && n.Limbs.back() == 0) {
     n.Limbs.pop_back();
+  }
 }
 
 }  // namespace
@@ -23,20 +24,24 @@ bool NaturalIsZero(const Natural& n) {
 }
 
 int NaturalBitLength(const Natural& n) {
-  if (n.Limbs.empty())
+  if (n.Limbs.empty()) {
     return 0;
+  }
   int length = 32 * static_cast<int>(n.Limbs.size() - 1);
-  for (uint32_t top = n.Limbs.back(); top != 0; top >>= 1)
+  for (uint32_t top = n.Limbs.back(); top != 0; top >>= 1) {
     ++length;
+  }
   return length;
 }
 
 int NaturalCompare(const Natural& a, const Natural& b) {
-  if (a.Limbs.size() != b.Limbs.size())
+  if (a.Limbs.size() != b.Limbs.size()) {
     return a.Limbs.size() < b.Limbs.size() ? -1 : 1;
+  }
   for (std::size_t i = a.Limbs.size(); i-- > 0;) {
-    if (a.Limbs[i] != b.Limbs[i])
+    if (a.Limbs[i] != b.Limbs[i]) {
       return a.Limbs[i] < b.Limbs[i] ? -1 : 1;
+    }
   }
   return 0;
 }
@@ -48,8 +53,9 @@ void NaturalMulAdd(Natural& n, uint32_t factor, uint32_t addend) {
     limb = static_cast<uint32_t>(t);
     carry = t >> 32;
   }
-  if (carry != 0)
+  if (carry != 0) {
     n.Limbs.push_back(static_cast<uint32_t>(carry));
+  }
   Trim(n);
 }
 
@@ -65,25 +71,29 @@ uint32_t NaturalDivSmall(Natural& n, uint32_t divisor) {
 }
 
 void NaturalShiftLeft(Natural& n, int bits) {
-  if (n.Limbs.empty() || bits <= 0)
+  if (n.Limbs.empty() || bits <= 0) {
     return;
+  }
   n.Limbs.insert(n.Limbs.begin(), static_cast<std::size_t>(bits / 32), 0);
   int rest = bits % 32;
-  if (rest == 0)
+  if (rest == 0) {
     return;
+  }
   uint32_t carry = 0;
   for (uint32_t& limb : n.Limbs) {
     uint32_t next = limb >> (32 - rest);
     limb = (limb << rest) | carry;
     carry = next;
   }
-  if (carry != 0)
+  if (carry != 0) {
     n.Limbs.push_back(carry);
+  }
 }
 
 void NaturalShiftRight(Natural& n, int bits) {
-  if (bits <= 0)
+  if (bits <= 0) {
     return;
+  }
   std::size_t whole = static_cast<std::size_t>(bits / 32);
   if (whole >= n.Limbs.size()) {
     n.Limbs.clear();
@@ -101,16 +111,18 @@ void NaturalShiftRight(Natural& n, int bits) {
 }
 
 void NaturalAdd(Natural& a, const Natural& b) {
-  if (a.Limbs.size() < b.Limbs.size())
+  if (a.Limbs.size() < b.Limbs.size()) {
     a.Limbs.resize(b.Limbs.size(), 0);
+  }
   uint64_t carry = 0;
   for (std::size_t i = 0; i < a.Limbs.size(); ++i) {
     uint64_t t = uint64_t{a.Limbs[i]} + (i < b.Limbs.size() ? b.Limbs[i] : 0) + carry;
     a.Limbs[i] = static_cast<uint32_t>(t);
     carry = t >> 32;
   }
-  if (carry != 0)
+  if (carry != 0) {
     a.Limbs.push_back(static_cast<uint32_t>(carry));
+  }
 }
 
 void NaturalSubtract(Natural& a, const Natural& b) {

@@ -11,8 +11,9 @@ namespace {
 Real48 LargestMagnitude(bool negative) {
   Real48 r;
   r.Bytes[0] = 0xFF;
-  for (int i = 1; i < 5; ++i)
+  for (int i = 1; i < 5; ++i) {
     r.Bytes[i] = 0xFF;
+  }
   r.Bytes[5] = negative ? 0xFF : 0x7F;
   return r;
 }
@@ -28,8 +29,9 @@ Real48 Join(bool negative, uint64_t mantissa, int biased) {
   static_assert(sizeof r == sizeof word, "a Real48 is one word");
   std::memcpy(static_cast<void*>(&r), &word, sizeof r);  // word's top two bytes: the unused
 #else
-  for (int i = 0; i < 6; ++i)
+  for (int i = 0; i < 6; ++i) {
     r.Bytes[i] = static_cast<uint8_t>(word >> (8 * i));
+  }
 #endif
   return r;
 }
@@ -38,8 +40,9 @@ Real48 Join(bool negative, uint64_t mantissa, int biased) {
 
 Real48Parts Real48Split(Real48 value) {
   Real48Parts parts;
-  if (value.Bytes[0] == 0)
+  if (value.Bytes[0] == 0) {
     return parts;
+  }
   const uint8_t* b = value.Bytes;
   const uint64_t word = uint64_t{b[0]} | uint64_t{b[1]} << 8 | uint64_t{b[2]} << 16 |
                         uint64_t{b[3]} << 24 | uint64_t{b[4]} << 32 | uint64_t{b[5]} << 40;
@@ -55,16 +58,18 @@ namespace {
 // The rounding itself, on at most 64 bits: every operation passes through here, so it keeps
 // to plain 64-bit steps.
 Real48 Round64(bool negative, uint64_t magnitude, int exponent) {
-  if (magnitude == 0)
+  if (magnitude == 0) {
     return Real48{};
+  }
   const int excess = 64 - __builtin_clzll(magnitude) - Real48Bits;
   if (excess > 0) {
     const uint64_t cut = magnitude & ((uint64_t{1} << excess) - 1);
     const uint64_t half = uint64_t{1} << (excess - 1);
     magnitude >>= excess;
     exponent += excess;
-    if (cut > half || (cut == half && (magnitude & 1) != 0))
+    if (cut > half || (cut == half && (magnitude & 1) != 0)) {
       ++magnitude;
+    }
     if (magnitude >> Real48Bits != 0) {  // rounding carried into a 41st bit
       magnitude >>= 1;
       ++exponent;
@@ -74,10 +79,12 @@ Real48 Round64(bool negative, uint64_t magnitude, int exponent) {
     exponent += excess;
   }
   const int biased = exponent + Real48ExponentOffset;
-  if (biased > 255)
+  if (biased > 255) {
     return LargestMagnitude(negative);
-  if (biased < 1)
+  }
+  if (biased < 1) {
     return Real48{};  // below 2^-128: flushed to 0, there are no denormals
+  }
   return Join(negative, magnitude, biased);
 }
 
@@ -85,8 +92,9 @@ Real48 Round64(bool negative, uint64_t magnitude, int exponent) {
 
 Real48 Real48Round40(bool negative, Uint128 magnitude, int exponent) {
   const uint64_t high = static_cast<uint64_t>(magnitude >> 64);
-  if (high == 0)
+  if (high == 0) {
     return Round64(negative, static_cast<uint64_t>(magnitude), exponent);
+  }
   // Down to 63 bits first, the bits cut off kept as a sticky bit: far more than the 42 bits
   // that a tie needs to be decided right.
   const int shift = 64 - __builtin_clzll(high) + 1;
@@ -97,14 +105,16 @@ Real48 Real48Round40(bool negative, Uint128 magnitude, int exponent) {
 
 Real48 Real48FromBytes(const uint8_t bytes[6]) {
   Real48 r;
-  for (int i = 0; i < 6; ++i)
+  for (int i = 0; i < 6; ++i) {
     r.Bytes[i] = bytes[i];
+  }
   return r;
 }
 
 void Real48ToBytes(Real48 value, uint8_t bytes[6]) {
-  for (int i = 0; i < 6; ++i)
+  for (int i = 0; i < 6; ++i) {
     bytes[i] = value.Bytes[i];
+  }
 }
 
 Real48 Real48FromInt(long value) {
@@ -124,10 +134,12 @@ double Real48ToDouble(Real48 value) {
 Real48 operator+(Real48 a, Real48 b) {
   Real48Parts x = Real48Split(a);
   Real48Parts y = Real48Split(b);
-  if (y.Mantissa == 0)
+  if (y.Mantissa == 0) {
     return Real48Round40(x.Negative, x.Mantissa, x.Exponent);
-  if (x.Mantissa == 0)
+  }
+  if (x.Mantissa == 0) {
     return Real48Round40(y.Negative, y.Mantissa, y.Exponent);
+  }
   // x becomes the operand of larger magnitude.
   if (y.Exponent > x.Exponent || (y.Exponent == x.Exponent && y.Mantissa > x.Mantissa)) {
     Real48Parts t = x;
@@ -144,16 +156,18 @@ Real48 operator+(Real48 a, Real48 b) {
   if (shift < guard + Real48Bits) {
     const uint64_t aligned = y.Mantissa << guard;
     small = aligned >> shift;
-    if ((aligned & ((uint64_t{1} << shift) - 1)) != 0)
+    if ((aligned & ((uint64_t{1} << shift) - 1)) != 0) {
       small |= 1;
+    }
   }
   const uint64_t sum = x.Negative == y.Negative ? large + small : large - small;
   return Real48Round40(x.Negative, sum, x.Exponent - guard);
 }
 
 Real48 operator-(Real48 a) {
-  if (a.Bytes[0] == 0)
+  if (a.Bytes[0] == 0) {
     return Real48{};
+  }
   a.Bytes[5] ^= 0x80;
   return a;
 }
@@ -172,16 +186,19 @@ Real48 operator*(Real48 a, Real48 b) {
 Real48 operator/(Real48 a, Real48 b) {
   Real48Parts x = Real48Split(a);
   Real48Parts y = Real48Split(b);
-  if (x.Mantissa == 0)
+  if (x.Mantissa == 0) {
     return Real48{};
-  if (y.Mantissa == 0)
+  }
+  if (y.Mantissa == 0) {
     return Real48Round40(x.Negative, 1, 1000);  // saturates
+  }
   // A quotient of at least 62 bits, with the remainder as sticky bit.
   constexpr int extra = 62;
   Uint128 dividend = Uint128{x.Mantissa} << extra;
   Uint128 quotient = dividend / y.Mantissa;
-  if (dividend % y.Mantissa != 0)
+  if (dividend % y.Mantissa != 0) {
     quotient |= 1;
+  }
   return Real48Round40(x.Negative != y.Negative, quotient, x.Exponent - y.Exponent - extra);
 }
 
@@ -231,11 +248,13 @@ long IntegerOf(Real48 value, bool roundHalfAway) {
   } else if (-p.Exponent <= Real48Bits) {
     int shift = -p.Exponent;
     magnitude = p.Mantissa >> shift;
-    if (roundHalfAway && ((p.Mantissa >> (shift - 1)) & 1) != 0)
+    if (roundHalfAway && ((p.Mantissa >> (shift - 1)) & 1) != 0) {
       ++magnitude;
+    }
   }
-  if (p.Negative)
+  if (p.Negative) {
     return magnitude > limit ? LONG_MIN : -static_cast<long>(magnitude);
+  }
   return magnitude > limit ? LONG_MAX : static_cast<long>(magnitude);
 }
 

@@ -17,8 +17,9 @@ struct DecimalText {
 DecimalText ParseDecimal(const std::string& text) {
   DecimalText d;
   size_t i = 0;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
     d.Negative = text[i++] == '-';
+  }
   bool seenPoint = false;
   for (; i < text.size(); ++i) {
     char c = text[i];
@@ -26,8 +27,9 @@ DecimalText ParseDecimal(const std::string& text) {
       seenPoint = true;
     } else if (c >= '0' && c <= '9') {
       NaturalMulAdd(d.Digits, 10, static_cast<uint32_t>(c - '0'));
-      if (seenPoint)
+      if (seenPoint) {
         ++d.Decimals;
+      }
     } else {
       return DecimalText{};
     }
@@ -38,8 +40,9 @@ DecimalText ParseDecimal(const std::string& text) {
 
 Natural PowerOfTen(int exponent) {
   Natural n = NaturalFrom(1);
-  for (int i = 0; i < exponent; ++i)
+  for (int i = 0; i < exponent; ++i) {
     NaturalMulAdd(n, 10, 0);
+  }
   return n;
 }
 
@@ -47,8 +50,9 @@ Natural PowerOfTen(int exponent) {
 
 Real48 Real48FromText(const std::string& text) {
   DecimalText d = ParseDecimal(text);
-  if (!d.Valid || NaturalIsZero(d.Digits))
+  if (!d.Valid || NaturalIsZero(d.Digits)) {
     return Real48{};
+  }
   Natural numerator = d.Digits;
   Natural denominator = PowerOfTen(d.Decimals);
   // Scale by 2^shift so that the quotient has 44 or 45 bits: enough for a sticky bit to stay
@@ -69,8 +73,9 @@ Real48 Real48FromText(const std::string& text) {
     }
     NaturalShiftRight(denominator, 1);
   }
-  if (!NaturalIsZero(numerator))
+  if (!NaturalIsZero(numerator)) {
     quotient |= 1;
+  }
   return Real48Round40(d.Negative, quotient, -shift);
 }
 
@@ -79,8 +84,9 @@ std::string FormatReal48(Real48 value, int width, int decimals) {
   Real48Parts p = Real48Split(value);
   // The magnitude times 10^decimals, rounded half up, is the digit string to show.
   Natural scaled = NaturalFrom(p.Mantissa);
-  for (int i = 0; i < decimals; ++i)
+  for (int i = 0; i < decimals; ++i) {
     NaturalMulAdd(scaled, 10, 0);
+  }
   if (p.Exponent >= 0) {
     NaturalShiftLeft(scaled, p.Exponent);
   } else {
@@ -91,16 +97,21 @@ std::string FormatReal48(Real48 value, int width, int decimals) {
   }
   bool showMinus = p.Negative && !NaturalIsZero(scaled);
   std::string digits;
-  while (!NaturalIsZero(scaled))
+  while (!NaturalIsZero(scaled)) {
     digits.push_back(static_cast<char>('0' + NaturalDivSmall(scaled, 10)));
-  while (static_cast<int>(digits.size()) < decimals + 1)
+  }
+  while (static_cast<int>(digits.size()) < decimals + 1) {
     digits.push_back('0');
+  }
   std::reverse(digits.begin(), digits.end());
-  if (decimals > 0)
+  if (decimals > 0) {
     digits.insert(digits.end() - decimals, '.');
-  if (showMinus)
+  }
+  if (showMinus) {
     digits.insert(digits.begin(), '-');
-  if (static_cast<int>(digits.size()) < width)
+  }
+  if (static_cast<int>(digits.size()) < width) {
     digits.insert(0, width - digits.size(), ' ');
+  }
   return digits;
 }

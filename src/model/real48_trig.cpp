@@ -21,10 +21,12 @@ constexpr int WideDigits = 64;
 
 Wide PowerOfTwo(int exponent) {
   Wide r = 1;
-  for (; exponent > 0; --exponent)
+  for (; exponent > 0; --exponent) {
     r *= 2;
-  for (; exponent < 0; ++exponent)
+  }
+  for (; exponent < 0; ++exponent) {
     r /= 2;
+  }
   return r;
 }
 
@@ -35,8 +37,9 @@ Wide ToWide(Real48 value) {
 }
 
 Real48 FromWide(Wide value) {
-  if (value == 0)
+  if (value == 0) {
     return Real48{};
+  }
   bool negative = value < 0;
   Wide magnitude = negative ? -value : value;
   // Scale into [2^(digits-1), 2^digits), where the integer conversion is exact.
@@ -73,8 +76,9 @@ Wide SinSeries(Wide r) {
   Wide r2 = r * r, term = r, sum = r;
   for (int n = 1; n < 40; ++n) {
     term *= -r2 / static_cast<Wide>((2 * n) * (2 * n + 1));
-    if (sum + term == sum)
+    if (sum + term == sum) {
       break;
+    }
     sum += term;
   }
   return sum;
@@ -84,8 +88,9 @@ Wide CosSeries(Wide r) {
   Wide r2 = r * r, term = 1, sum = 1;
   for (int n = 1; n < 40; ++n) {
     term *= -r2 / static_cast<Wide>((2 * n - 1) * (2 * n));
-    if (sum + term == sum)
+    if (sum + term == sum) {
       break;
+    }
     sum += term;
   }
   return sum;

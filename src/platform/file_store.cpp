@@ -43,8 +43,9 @@ bool WriteAll(int fd, const uint8_t* bytes, size_t from, size_t size) {
     }
     ssize_t written = write(fd, bytes + done, chunk);
     if (written < 0) {
-      if (errno == EINTR)
+      if (errno == EINTR) {
         continue;
+      }
       return false;
     }
     done += static_cast<size_t>(written);
@@ -105,16 +106,18 @@ bool ReadFileStart(const std::string& name, size_t limit, std::vector<uint8_t>& 
   size_t got = 0;
   while (got < limit) {
     ssize_t n = read(fd, bytes.data() + got, limit - got);
-    if (n < 0 && errno == EINTR)
+    if (n < 0 && errno == EINTR) {
       continue;
+    }
     if (n < 0) {
       reason = Reason(errno);
       close(fd);
       bytes.clear();
       return false;
     }
-    if (n == 0)
+    if (n == 0) {
       break;
+    }
     got += static_cast<size_t>(n);
   }
   close(fd);

@@ -69,19 +69,22 @@ int ParseOptions(int argc, char** argv, Options& options) {
     } else if (arg == "--headless") {
       options.Headless = true;
     } else if (arg == "--keys") {
-      if (!value(options.Keys))
+      if (!value(options.Keys)) {
         return BadUsage("--keys needs a file");
+      }
     } else if (arg == "--shots") {
-      if (!value(options.Shots))
+      if (!value(options.Shots)) {
         return BadUsage("--shots needs a folder");
+      }
     } else if (arg == "--echo-keys") {
       options.EchoKeys = true;
     } else if (arg == "--fullscreen") {
       options.Window.Fullscreen = true;
     } else if (arg == "--scale") {
       char* end = nullptr;
-      if (!value(text))
+      if (!value(text)) {
         return BadUsage("--scale needs a number");
+      }
       long scale = std::strtol(text.c_str(), &end, 10);
       if (*end != '\0' || scale < 1 || scale > 16) {
         return BadUsage("--scale takes a whole number from 1 to 16");

@@ -21,8 +21,9 @@ Object3D TwoPolygons() {
   object.Polygons[0].PointCount = 3;
   object.Polygons[1].PointCount = 4;
   for (int i = 0; i < 2; ++i) {
-    for (int j = 0; j < MaxPoints; ++j)
+    for (int j = 0; j < MaxPoints; ++j) {
       object.Polygons[i].Points[j] = P3(i + 1, j + 1, 0.1 * j);
+    }
   }
   object.Polygons[2].Points[0] = P3(9, 9, 9);  // polygon 3 is beyond the count
   return object;
@@ -47,8 +48,9 @@ TEST_F(Apply, IdentityKeepsEveryCoordinateAndStillClearsDepthSorted) {
   std::vector<uint8_t> after = BytesOf(TheObject);
   // Only the stray-bit zero becomes a plain zero: it went through arithmetic.
   const int strayOffset = 4 + 18 * 1 + 6;
-  for (int k = 0; k < 6; ++k)
+  for (int k = 0; k < 6; ++k) {
     after[strayOffset + k] = before[strayOffset + k];
+  }
   EXPECT_EQ(after, before);
 }
 
@@ -90,8 +92,9 @@ TEST_F(Apply, WIsDroppedNotDividedBy) {
 TEST_F(Apply, OversizedCountsStayWithinTheRecord) {
   TheObject = TwoPolygons();
   TheObject.PolygonCount = 65535;
-  for (Polygon& polygon : TheObject.Polygons)
+  for (Polygon& polygon : TheObject.Polygons) {
     polygon.PointCount = 65535;
+  }
   ComposeTranslation(R(1), Real48{}, Real48{});
   ApplyCurrentMatrix();
   EXPECT_EQ(Real48ToDouble(TheObject.Polygons[29].Points[10].X), 1.0);

@@ -10,8 +10,9 @@ void SetPolygon(int number, std::initializer_list<Point3> points) {
   Polygon& polygon = TheObject.Polygons[number - 1];
   polygon.PointCount = static_cast<uint16_t>(points.size());
   int j = 0;
-  for (const Point3& p : points)
+  for (const Point3& p : points) {
     polygon.Points[j++] = p;
+  }
 }
 
 class Centroid : public ::testing::Test {
@@ -64,14 +65,16 @@ TEST_F(Centroid, SumsRunPointByPointInTheSixByteReal) {
 TEST_F(Centroid, NoPointAtAllGivesTheOrigin) {
   Point3 c = P3(5, 5, 5);
   ObjectCentroid(c);
-  for (Real48 v : {c.X, c.Y, c.Z})
+  for (Real48 v : {c.X, c.Y, c.Z}) {
     EXPECT_EQ(HexOf(v), "00 00 00 00 00 00");
+  }
   TheObject.PolygonCount = 3;  // polygons without points
   TheObject.Polygons[0].Points[0] = P3(4, 4, 4);
   c = P3(5, 5, 5);
   ObjectCentroid(c);
-  for (Real48 v : {c.X, c.Y, c.Z})
+  for (Real48 v : {c.X, c.Y, c.Z}) {
     EXPECT_EQ(HexOf(v), "00 00 00 00 00 00");
+  }
 }
 
 }  // namespace

@@ -23,8 +23,9 @@ void SetDepths(const std::vector<double>& depths) {
 
 std::vector<int> Order() {
   std::vector<int> order;
-  for (int i = 0; i < TheObject.PolygonCount; ++i)
+  for (int i = 0; i < TheObject.PolygonCount; ++i) {
     order.push_back(DepthTable[i].PolyIndex);
+  }
   return order;
 }
 
@@ -80,8 +81,9 @@ TEST_F(DepthOrder, ThirtyPolygonsOfRisingDepthComeOutReversed) {
   std::vector<int> sorted = order;
   std::sort(sorted.begin(), sorted.end());
   EXPECT_EQ(sorted, expected);  // a permutation
-  for (int i = 1; i < MaxPolygons; ++i)
+  for (int i = 1; i < MaxPolygons; ++i) {
     EXPECT_TRUE(DepthTable[i - 1].Depth >= DepthTable[i].Depth);
+  }
 }
 
 TEST_F(DepthOrder, OnePolygonHoldsItsMeanZ) {

@@ -32,8 +32,9 @@ inline bool SameBytes(const Matrix4& a, const Matrix4& b) {
   for (int i = 0; i < 4; ++i) {
     for (int j = 0; j < 4; ++j) {
       for (int k = 0; k < 6; ++k) {
-        if (a.M[i][j].Bytes[k] != b.M[i][j].Bytes[k])
+        if (a.M[i][j].Bytes[k] != b.M[i][j].Bytes[k]) {
           return false;
+        }
       }
     }
   }

@@ -9,8 +9,9 @@ namespace {
 Matrix4 FromRows(const double rows[4][4]) {
   Matrix4 m;
   for (int i = 0; i < 4; ++i) {
-    for (int j = 0; j < 4; ++j)
+    for (int j = 0; j < 4; ++j) {
       m.M[i][j] = R(rows[i][j]);
+    }
   }
   return m;
 }
@@ -51,8 +52,9 @@ TEST(Matrix, SumsRunInTheirFixedOrder) {
   EXPECT_EQ(Real48ToDouble(c.M[0][0]), 1.0);
 
   Matrix4 column;
-  for (int r = 0; r < 4; ++r)
+  for (int r = 0; r < 4; ++r) {
     column.M[r][0] = Real48FromInt(1);
+  }
   HomPoint p = {R(big), R(1), R(-big), R(1)};
   TransformPoint(column, p, p);
   EXPECT_EQ(Real48ToDouble(p.X), 1.0);

@@ -53,8 +53,9 @@ TEST(ObjectCodec, CubeCountsAndCoordinatesSitAtTheirOffsets) {
   EXPECT_EQ(HexAt(bytes, 22), "82 00 00 00 00 00");
   EXPECT_EQ(HexAt(bytes, 28), "00 00 00 00 00 00");
   // Nothing is left unwritten: points 5 to 11 and polygons 7 to 30 are zeros, to the last byte.
-  for (int offset = 1202; offset < ObjectFileSize; ++offset)
+  for (int offset = 1202; offset < ObjectFileSize; ++offset) {
     ASSERT_EQ(bytes[offset], 0) << offset;
+  }
   EXPECT_EQ(bytes[4 + 18 * 4], 0);
 }
 
@@ -74,10 +75,12 @@ TEST(ObjectCodec, RandomRecordsRoundTripUnchanged) {
   std::mt19937 random(6002);
   for (int n = 0; n < 20; ++n) {
     std::vector<uint8_t> in(ObjectFileSize);
-    for (uint8_t& b : in)
+    for (uint8_t& b : in) {
       b = static_cast<uint8_t>(random());
-    if (n == 0)
+    }
+    if (n == 0) {
       in[0] = in[1] = 0xFF;
+    }
     Object3D object;
     DecodeObject(in.data(), object);
     std::vector<uint8_t> out(ObjectFileSize);

@@ -8,8 +8,9 @@
 
 inline Real48 R48Hex(const std::string& hex) {
   uint8_t bytes[6] = {};
-  for (int i = 0; i < 6; ++i)
+  for (int i = 0; i < 6; ++i) {
     bytes[i] = static_cast<uint8_t>(std::stoul(hex.substr(3 * i, 2), nullptr, 16));
+  }
   return Real48FromBytes(bytes);
 }
 

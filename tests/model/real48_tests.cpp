@@ -24,8 +24,9 @@ Real48 PowerOfTwo(int power) {
 // (1 + fraction / 2^39) * 2^power with the given sign.
 Real48 Make(bool negative, uint64_t fraction, int power) {
   Real48 r = PowerOfTwo(power);
-  for (int i = 1; i < 6; ++i)
+  for (int i = 1; i < 6; ++i) {
     r.Bytes[i] = static_cast<uint8_t>(fraction >> (8 * (i - 1)));
+  }
   r.Bytes[5] = static_cast<uint8_t>((r.Bytes[5] & 0x7F) | (negative ? 0x80 : 0));
   return r;
 }
@@ -79,15 +80,18 @@ TEST(Real48, RandomPatternsComeBackAsTheirOwnBytes) {
   std::mt19937_64 random(48);
   for (int n = 0; n < 2000; ++n) {
     uint8_t bytes[6];
-    for (uint8_t& b : bytes)
+    for (uint8_t& b : bytes) {
       b = static_cast<uint8_t>(random());
-    if (bytes[0] == 0)
+    }
+    if (bytes[0] == 0) {
       bytes[0] = 1;
+    }
     Real48 r = Real48FromBytes(bytes);
     uint8_t back[6];
     Real48ToBytes(r, back);
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 6; ++i) {
       ASSERT_EQ(back[i], bytes[i]);
+    }
     // Exact operations keep the value bit for bit.
     ASSERT_EQ(HexOf(r + Real48{}), HexOf(r));
     ASSERT_EQ(HexOf(r * Real48FromInt(1)), HexOf(r));
@@ -131,12 +135,14 @@ struct Exact {
 };
 
 Exact ExactOf(Real48 r) {
-  if (r.Bytes[0] == 0)
+  if (r.Bytes[0] == 0) {
     return {0, 0, 0};
+  }
   __int128 m = 1;
   m = (m << 7) | (r.Bytes[5] & 0x7F);
-  for (int i = 4; i >= 1; --i)
+  for (int i = 4; i >= 1; --i) {
     m = (m << 8) | r.Bytes[i];
+  }
   return {(r.Bytes[5] & 0x80) ? -1 : 1, m, r.Bytes[0] - 168};
 }
 
@@ -147,20 +153,23 @@ Exact ExactOf(Real48 r) {
   __int128 held = e.Sign * e.Mantissa;
   int shift = e.Exponent - exponent;
   if (exact == 0 || e.Sign == 0) {
-    if (exact == 0 && e.Sign == 0)
+    if (exact == 0 && e.Sign == 0) {
       return ::testing::AssertionSuccess();
+    }
     return ::testing::AssertionFailure() << "zero mismatch, got " << HexOf(r);
   }
   if (shift < 0) {  // the result is finer than the exact value's grid: it must be exact
-    if (exact * (__int128{1} << -shift) == held)
+    if (exact * (__int128{1} << -shift) == held) {
       return ::testing::AssertionSuccess();
+    }
     return ::testing::AssertionFailure() << "inexact, got " << HexOf(r);
   }
   __int128 difference = exact - held * (__int128{1} << shift);
   __int128 twice = difference < 0 ? -2 * difference : 2 * difference;
   __int128 ulp = __int128{1} << shift;
-  if (twice < ulp || (twice == ulp && (e.Mantissa & 1) == 0))
+  if (twice < ulp || (twice == ulp && (e.Mantissa & 1) == 0)) {
     return ::testing::AssertionSuccess();
+  }
   return ::testing::AssertionFailure() << "not the nearest even, got " << HexOf(r);
 }
 
@@ -175,9 +184,10 @@ TEST(Real48, ArithmeticMatchesExactRationals) {
   for (int n = 0; n < 20000; ++n) {
     Real48 a = RandomValue(random, -30, 30);
     Real48 b = RandomValue(random, -30, 30);
-    if (n % 4 == 0)
+    if (n % 4 == 0) {
       b = Make(random() & 1, ExactOf(a).Mantissa & 0xFFFFFF,
                ExactOf(a).Exponent + 39 - int(random() % 3));
+    }
     Exact x = ExactOf(a), y = ExactOf(b);
     // Product: exact as an 80-bit integer.
     ASSERT_TRUE(RoundsTo(x.Sign * y.Sign * x.Mantissa * y.Mantissa, x.Exponent + y.Exponent, a * b))
@@ -198,8 +208,9 @@ TEST(Real48, ArithmeticMatchesExactRationals) {
     int s = x.Exponent - z.Exponent - y.Exponent + 1;
     ASSERT_GE(s, 0);
     __int128 gap = (x.Mantissa << s) - 2 * z.Mantissa * y.Mantissa;
-    if (gap < 0)
+    if (gap < 0) {
       gap = -gap;
+    }
     ASSERT_TRUE(gap < y.Mantissa || (gap == y.Mantissa && (z.Mantissa & 1) == 0))
         << HexOf(a) << " / " << HexOf(b) << " = " << HexOf(q);
   }
@@ -268,8 +279,9 @@ TEST(Real48, FromIntRoundsOnce) {
       {LONG_MIN, -PowerOfTwo(63)},
       {LONG_MAX, PowerOfTwo(63)},
   };
-  for (const Case& c : cases)
+  for (const Case& c : cases) {
     EXPECT_EQ(HexOf(Real48FromInt(c.Value)), HexOf(c.Expected)) << c.Value;
+  }
 }
 
 TEST(Real48, FromTextTakesDigitsWithAtMostOnePoint) {
@@ -303,8 +315,9 @@ TEST(Real48, FromTextTakesDigitsWithAtMostOnePoint) {
       // 1 + 3 * 2^-40: a tie, to even upward.
       {"1.0000000000027284841053187847137451171875", "81 02 00 00 00 00"},
   };
-  for (const Case& c : cases)
+  for (const Case& c : cases) {
     EXPECT_EQ(HexOf(R48(c.Text)), c.Hex) << '"' << c.Text << '"';
+  }
 }
 
 TEST(Real48, ComparesByValue) {

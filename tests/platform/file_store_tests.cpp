@@ -12,8 +12,9 @@ namespace {
 
 std::vector<std::string> Entries(const std::string& dir) {
   std::vector<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(dir))
+  for (const auto& e : std::filesystem::directory_iterator(dir)) {
     names.push_back(e.path().filename());
+  }
   std::sort(names.begin(), names.end());
   return names;
 }

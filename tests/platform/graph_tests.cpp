@@ -75,16 +75,20 @@ TEST_F(GraphTest, LineLightsBothEndsAndClipsWithoutMovingPixels) {
   // The same line through a viewport whose clip cuts it: only the pixels inside remain, and they
   // are the same pixels.
   std::vector<int> whole;
-  for (int x = 3; x <= 10; ++x)
-    for (int y = 4; y <= 7; ++y)
-      if (GetPixel(x, y) == 2)
+  for (int x = 3; x <= 10; ++x) {
+    for (int y = 4; y <= 7; ++y) {
+      if (GetPixel(x, y) == 2) {
         whole.push_back(y * 640 + x);
+      }
+    }
+  }
   ClearDevice();
   SetViewPort(0, 0, 6, 479, true);
   Line(3, 4, 10, 7);
   SetViewPort(0, 0, 639, 479, true);
-  for (int p : whole)
+  for (int p : whole) {
     EXPECT_EQ(GetPixel(p % 640, p / 640), p % 640 <= 6 ? 2 : 0);
+  }
 }
 
 TEST_F(GraphTest, ViewportTranslatesAndClips) {
@@ -124,15 +128,17 @@ TEST_F(GraphTest, FillPolyDegenerateAndTriangle) {
 }
 
 TEST_F(GraphTest, ImageRoundTripRestoresExactly) {
-  for (int i = 0; i < 40; ++i)
+  for (int i = 0; i < 40; ++i) {
     PutPixel(300 + i, 200 + i / 2, i % 16);
+  }
   std::vector<uint8_t> before(ImageSize(290, 190, 350, 230));
   GetImage(290, 190, 350, 230, before.data());
   SetFillStyle(SolidFill, 9);
   Bar(280, 180, 360, 240);
   PutImage(290, 190, before.data(), CopyPut);
-  for (int i = 0; i < 40; ++i)
+  for (int i = 0; i < 40; ++i) {
     EXPECT_EQ(GetPixel(300 + i, 200 + i / 2), i % 16);
+  }
   EXPECT_EQ(GetPixel(295, 225), 0);
   EXPECT_EQ(GetPixel(280, 180), 9);  // outside the saved rectangle
   EXPECT_EQ(ImageSize(0, 0, 639, 60), 4u + 640u * 61u);

@@ -16,13 +16,15 @@ TEST(Keyboard, ExtendedKeysReadAsZeroThenScanCode) {
 
 TEST(Keyboard, HoldsFifteenKeystrokesAndDropsTheRest) {
   KeyboardClear();
-  for (int i = 0; i < 14; ++i)
+  for (int i = 0; i < 14; ++i) {
     EXPECT_TRUE(KeyboardPush(static_cast<uint8_t>('a' + i)));
+  }
   EXPECT_TRUE(KeyboardPushExtended(72));  // an extended key is one keystroke
   EXPECT_FALSE(KeyboardPush('z'));
   EXPECT_FALSE(KeyboardPushExtended(80));
-  for (int i = 0; i < 14; ++i)
+  for (int i = 0; i < 14; ++i) {
     EXPECT_EQ(ReadKey(), 'a' + i);
+  }
   EXPECT_EQ(ReadKey(), 0);
   EXPECT_EQ(ReadKey(), 72);
   EXPECT_TRUE(KeyboardEmpty());

@@ -18,8 +18,9 @@ TEST(Launcher, HelpVersionAndBadUsage) {
                {{"--headless"}, 2, false, "--keys"}};
   for (const Case& c : cases) {
     std::string command = std::string(TESSALOOM_EXE);
-    for (const std::string& a : c.Args)
+    for (const std::string& a : c.Args) {
       command += " " + a;
+    }
     const std::string dir = MakeTempDir();
     command += " >" + dir + "/out 2>" + dir + "/err </dev/null";
     int raw = std::system(command.c_str());

@@ -17,8 +17,9 @@ std::vector<RasterPoint> RandomPolygon(std::mt19937& random, int count) {
   std::uniform_int_distribution<int> x(-20, 180);
   std::uniform_int_distribution<int> y(-20, 140);
   std::vector<RasterPoint> points;
-  for (int i = 0; i < count; ++i)
+  for (int i = 0; i < count; ++i) {
     points.push_back({x(random), y(random)});
+  }
   return points;
 }
 

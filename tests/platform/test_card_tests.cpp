@@ -69,8 +69,9 @@ TEST(TestCard, DrawsEveryColourAndFont) {
   DrawBitmapFont();
   DrawStrokedFonts();
   DrawStar();
-  for (int c = 1; c < 16; ++c)
+  for (int c = 1; c < 16; ++c) {
     EXPECT_EQ(GetPixel(8 + c * 39 + 30, 26), c);
+  }
   EXPECT_EQ(GetPixel(540, 410), 0);  // the star's centre lies outside by the even-odd rule
   EXPECT_EQ(GetPixel(540, 350), 4);
   const char* update = std::getenv("TESSALOOM_UPDATE_DOCS");

@@ -21,8 +21,9 @@ void ExpectSeenWhole(const Shot& shot, const std::string& what) {
   int lit = 0;
   for (int y = 50; y < shot.Height; ++y) {
     for (int x = 0; x < shot.Width; ++x) {
-      if (shot.At(x, y) == 0)
+      if (shot.At(x, y) == 0) {
         continue;
+      }
       ++lit;
       EXPECT_TRUE(x > 2 && x < shot.Width - 3 && y < shot.Height - 3)
           << what << " at " << x << "," << y;

@@ -75,8 +75,9 @@ pid_t StartProgram(std::vector<std::string> args, const std::string& dir, const 
                    const std::string& err) {
   const pid_t pid = fork();
   if (pid == 0) {
-    if (chdir(dir.c_str()) != 0)
+    if (chdir(dir.c_str()) != 0) {
       _exit(126);
+    }
     int in = open("/dev/null", O_RDONLY);
     int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -84,8 +85,9 @@ pid_t StartProgram(std::vector<std::string> args, const std::string& dir, const 
     dup2(o, 1);
     dup2(e, 2);
     std::vector<char*> argv;
-    for (std::string& a : args)
+    for (std::string& a : args) {
       argv.push_back(a.data());
+    }
     argv.push_back(nullptr);
     execvp(argv[0], argv.data());
     _exit(127);

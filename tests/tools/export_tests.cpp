@@ -16,8 +16,9 @@ int CountLines(const std::string& text, const std::string& start) {
   size_t at = 0;
   while (at < text.size()) {
     const size_t end = text.find('\n', at);
-    if (text.compare(at, start.size(), start) == 0)
+    if (text.compare(at, start.size(), start) == 0) {
       ++count;
+    }
     at = end == std::string::npos ? text.size() : end + 1;
   }
   return count;
@@ -64,8 +65,9 @@ TEST(ToolExport, OverLimitCountsAreCutAsTheEditorDoesAndTold) {
   const std::string dir = MakeTempDir();
   Object3D object;
   object.PolygonCount = 40;
-  for (Polygon& polygon : object.Polygons)
+  for (Polygon& polygon : object.Polygons) {
     polygon.PointCount = 3;
+  }
   object.Polygons[2].PointCount = 500;
   uint8_t bytes[ObjectFileSize];
   EncodeObject(object, bytes);

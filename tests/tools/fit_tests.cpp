@@ -17,7 +17,7 @@ struct Placement {
 Placement Measure(const Object3D& o) {
   Placement p;
   int n = 0;
-  for (int i = 0; i < o.PolygonCount; ++i)
+  for (int i = 0; i < o.PolygonCount; ++i) {
     for (int j = 0; j < o.Polygons[i].PointCount; ++j) {
       const Point3& q = o.Polygons[i].Points[j];
       const double x = Real48ToDouble(q.X), y = Real48ToDouble(q.Y), z = Real48ToDouble(q.Z);
@@ -30,15 +30,17 @@ Placement Measure(const Object3D& o) {
       p.MaxZ = std::max(p.MaxZ, z);
       ++n;
     }
+  }
   p.CentroidX /= n;
   p.CentroidY /= n;
   p.CentroidZ /= n;
-  for (int i = 0; i < o.PolygonCount; ++i)
+  for (int i = 0; i < o.PolygonCount; ++i) {
     for (int j = 0; j < o.Polygons[i].PointCount; ++j) {
       const Point3& q = o.Polygons[i].Points[j];
       const double f = p.CentroidZ / 2 / Real48ToDouble(q.Z);
       p.MaxPerspectiveY = std::max(p.MaxPerspectiveY, std::fabs(Real48ToDouble(q.Y) * f));
     }
+  }
   return p;
 }
 

@@ -127,12 +127,14 @@ struct RefusedCase {
 
 std::string Faces(int count, int points) {
   std::string text;
-  for (int i = 1; i <= points; ++i)
+  for (int i = 1; i <= points; ++i) {
     text += "v " + std::to_string(i) + " 0 1\n";
+  }
   for (int f = 0; f < count; ++f) {
     text += "f";
-    for (int i = 1; i <= points; ++i)
+    for (int i = 1; i <= points; ++i) {
       text += " " + std::to_string(i);
+    }
     text += "\n";
   }
   return text;
@@ -141,8 +143,9 @@ std::string Faces(int count, int points) {
 // count faces of one point each, one a line from line 4 on.
 std::string OffFaces(int count) {
   std::string text = "OFF\n1 " + std::to_string(count) + " 0\n0 0 1\n";
-  for (int i = 0; i < count; ++i)
+  for (int i = 0; i < count; ++i) {
     text += "1 0\n";
+  }
   return text;
 }
 
@@ -178,8 +181,9 @@ TEST(ToolImport, RefusesWhatAnObjectCannotHoldAndWritesNothing) {
     EXPECT_EQ(run.Status, 1) << c.Name;
     EXPECT_EQ(run.Err.rfind(std::string("3dotool: ") + c.File + ": ", 0), 0u) << run.Err;
     EXPECT_NE(run.Err.find("Nothing was written."), std::string::npos) << run.Err;
-    for (const char* part : c.Message)
+    for (const char* part : c.Message) {
       EXPECT_NE(run.Err.find(part), std::string::npos) << c.Name << ": " << run.Err;
+    }
     EXPECT_EQ(ReadFileBytes(dir + "/out.3do"), "old") << c.Name;
   }
 }

@@ -48,8 +48,9 @@ TEST(ToolInfo, WarnsOfShortFilesAndCountsOverTheLimits) {
   EXPECT_EQ(run.Out.find("polygon 31"), std::string::npos) << run.Out;
   for (const char* warning :
        {"warning: longer than 6002 bytes", "warning: polygon count 65535 is over the limit of 30",
-        "warning: polygon 5 has a point count of 12"})
+        "warning: polygon 5 has a point count of 12"}) {
     EXPECT_NE(run.Out.find(warning), std::string::npos) << warning << "\n" << run.Out;
+  }
 }
 
 TEST(ToolInfo, EmptyObjectHasNoBox) {

@@ -30,8 +30,9 @@ Shot ViewerFrame(const std::string& path, const ViewCase& c) {
   LoadFixture(ReadObject(path));
   FillMode = c.Fill;
   ParallelMode = c.Parallel;
-  if (c.Depth >= 0)
+  if (c.Depth >= 0) {
     ProjectionDepth = Real48FromText(std::to_string(c.Depth));
+  }
   LineColor = static_cast<uint16_t>(c.Line);
   FillColor = static_cast<uint16_t>(c.FillColour);
   BackColor = static_cast<uint16_t>(c.Back);
@@ -92,15 +93,17 @@ TEST(Examples, SeenWholeInBothProjections) {
       ParallelMode = parallel;
       const Shot frame = RunViewerAgain("<shot first><Esc>").LoadShot("first");
       int drawn = 0;
-      for (uint8_t index : frame.Indexes)
+      for (uint8_t index : frame.Indexes) {
         drawn += index == 15;
+      }
       EXPECT_GT(drawn, 500) << name;
-      for (int i = 0; i < TheObject.PolygonCount; ++i)
+      for (int i = 0; i < TheObject.PolygonCount; ++i) {
         for (int j = 0; j < TheObject.Polygons[i].PointCount; ++j) {
           const ScreenPoint p = ProjectPoint(TheObject.Polygons[i].Points[j]);
           EXPECT_TRUE(p.X >= 10 && p.X <= 629 && p.Y >= 48 && p.Y <= 339)
               << name << (parallel ? " parallel" : " perspective") << ": " << p.X << "," << p.Y;
         }
+      }
     }
   }
 }

@@ -11,8 +11,9 @@ namespace {
 
 std::string Quoted(const std::string& word) {
   std::string quoted = "'";
-  for (char c : word)
+  for (char c : word) {
     quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  }
   return quoted + "'";
 }
 
@@ -22,8 +23,9 @@ RunResult RunTool(const std::string& dir, const std::vector<std::string>& words)
   RunResult result;
   result.Dir = dir;
   std::string command = "cd " + Quoted(dir) + " && " + Quoted(THREEDOTOOL_EXE);
-  for (const std::string& word : words)
+  for (const std::string& word : words) {
     command += " " + Quoted(word);
+  }
   command += " >.stdout 2>.stderr </dev/null";
   const int status = std::system(command.c_str());
   result.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -38,7 +40,8 @@ Object3D ReadObject(const std::string& path) {
   const std::string bytes = ReadFileBytes(path);
   Object3D object;
   EXPECT_EQ(bytes.size(), static_cast<size_t>(ObjectFileSize)) << path;
-  if (bytes.size() == static_cast<size_t>(ObjectFileSize))
+  if (bytes.size() == static_cast<size_t>(ObjectFileSize)) {
     DecodeObject(reinterpret_cast<const uint8_t*>(bytes.data()), object);
+  }
   return object;
 }

@@ -39,11 +39,14 @@ bool SplitCommandWords(const std::vector<std::string>& words, const std::set<std
 }
 
 bool HasExtension(const std::string& name, const std::string& extension) {
-  if (name.size() < extension.size())
+  if (name.size() < extension.size()) {
     return false;
+  }
   const std::string tail = name.substr(name.size() - extension.size());
-  for (size_t i = 0; i < tail.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(tail[i])) != extension[i])
+  for (size_t i = 0; i < tail.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(tail[i])) != extension[i]) {
       return false;
+    }
+  }
   return true;
 }

@@ -10,9 +10,11 @@
 namespace {
 
 void WarnAboutEmptyPolygons(const std::string& name, const Mesh& mesh) {
-  for (size_t i = 0; i < mesh.Faces.size(); ++i)
-    if (mesh.Faces[i].Points.empty())
+  for (size_t i = 0; i < mesh.Faces.size(); ++i) {
+    if (mesh.Faces[i].Points.empty()) {
       ReportFileWarning(name, "polygon " + std::to_string(i + 1) + " has no points; left out.");
+    }
+  }
 }
 
 }  // namespace
@@ -20,23 +22,28 @@ void WarnAboutEmptyPolygons(const std::string& name, const Mesh& mesh) {
 int RunExport(const std::vector<std::string>& words) {
   CommandWords split;
   std::string reason;
-  if (!SplitCommandWords(words, {}, {}, 2, split, reason))
+  if (!SplitCommandWords(words, {}, {}, 2, split, reason)) {
     return ReportUsageError("export: " + reason);
+  }
   const std::string& in = split.Files[0];
   const std::string& out = split.Files[1];
   const bool off = HasExtension(out, ".off");
-  if (!off && !HasExtension(out, ".obj"))
+  if (!off && !HasExtension(out, ".obj")) {
     return ReportUsageError("export: the output name must end in .obj or .off.");
+  }
   ObjectFileRead read;
-  if (!ReadObjectFile(in, read, reason))
+  if (!ReadObjectFile(in, read, reason)) {
     return ReportFileError(in, reason);
-  for (const std::string& warning : ObjectFileWarnings(read))
+  }
+  for (const std::string& warning : ObjectFileWarnings(read)) {
     ReportFileWarning(in, warning);
+  }
   const Mesh mesh = ObjectToMesh(read.Object);
   WarnAboutEmptyPolygons(in, mesh);
   const std::string heading = "exported by 3dotool from " + in;
   const std::string text = off ? WriteOffText(mesh, heading) : WriteObjText(mesh, heading);
-  if (!ReplaceFile(out, reinterpret_cast<const uint8_t*>(text.data()), text.size(), reason))
+  if (!ReplaceFile(out, reinterpret_cast<const uint8_t*>(text.data()), text.size(), reason)) {
     return ReportFileError(out, reason);
+  }
   return ExitOk;
 }

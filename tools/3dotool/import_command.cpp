@@ -18,22 +18,26 @@ constexpr size_t LargestInput = size_t{16} << 20;
 
 // OFF by the name's extension, or for another name by its first word.
 bool LooksLikeOff(const std::string& name, const std::string& text) {
-  if (HasExtension(name, ".off"))
+  if (HasExtension(name, ".off")) {
     return true;
-  if (HasExtension(name, ".obj"))
+  }
+  if (HasExtension(name, ".obj")) {
     return false;
+  }
   for (const std::string& line : CommentFreeLines(text)) {
     const std::vector<std::string> words = SplitWords(line);
-    if (!words.empty())
+    if (!words.empty()) {
       return words[0] == "OFF";
+    }
   }
   return false;
 }
 
 bool ReadMeshFile(const std::string& name, Mesh& mesh, std::string& reason) {
   std::vector<uint8_t> bytes;
-  if (!ReadFileStart(name, LargestInput + 1, bytes, reason))
+  if (!ReadFileStart(name, LargestInput + 1, bytes, reason)) {
     return false;
+  }
   if (bytes.size() > LargestInput) {
     reason = "larger than 16 MiB; not an object of 30 faces.";
     return false;
@@ -48,19 +52,24 @@ bool ReadMeshFile(const std::string& name, Mesh& mesh, std::string& reason) {
 int RunImport(const std::vector<std::string>& words) {
   CommandWords split;
   std::string reason;
-  if (!SplitCommandWords(words, {"--fit"}, {}, 2, split, reason))
+  if (!SplitCommandWords(words, {"--fit"}, {}, 2, split, reason)) {
     return ReportUsageError("import: " + reason);
+  }
   const std::string& in = split.Files[0];
   const std::string& out = split.Files[1];
   Mesh mesh;
   Object3D object;
-  if (!ReadMeshFile(in, mesh, reason) || !MeshToObject(mesh, object, reason))
+  if (!ReadMeshFile(in, mesh, reason) || !MeshToObject(mesh, object, reason)) {
     return ReportFileError(in, reason + " Nothing was written.");
-  if (split.Options.count("--fit") != 0)
+  }
+  if (split.Options.count("--fit") != 0) {
     FitForViewer(object);
-  if (!WriteObjectFile(out, object, reason))
+  }
+  if (!WriteObjectFile(out, object, reason)) {
     return ReportFileError(out, reason);
-  if (!HasExtension(out, ".3do"))
+  }
+  if (!HasExtension(out, ".3do")) {
     ReportFileWarning(out, "the editor's Load Object lists only names ending in .3do.");
+  }
   return ExitOk;
 }

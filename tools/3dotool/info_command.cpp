@@ -10,11 +10,13 @@
 int RunInfo(const std::vector<std::string>& words) {
   CommandWords split;
   std::string reason;
-  if (!SplitCommandWords(words, {}, {}, 1, split, reason))
+  if (!SplitCommandWords(words, {}, {}, 1, split, reason)) {
     return ReportUsageError("info: " + reason);
+  }
   ObjectFileRead read;
-  if (!ReadObjectFile(split.Files[0], read, reason))
+  if (!ReadObjectFile(split.Files[0], read, reason)) {
     return ReportFileError(split.Files[0], reason);
+  }
   std::fputs(DescribeObjectFile(split.Files[0], read).c_str(), stdout);
   return ExitOk;
 }

@@ -45,8 +45,9 @@ constexpr Command Commands[] = {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> words(argv + 1, argv + argc);
-  if (words.empty())
+  if (words.empty()) {
     return ReportUsageError("no command given.");
+  }
   if (words[0] == "--help") {
     std::fputs(HelpText, stdout);
     return ExitOk;
@@ -55,8 +56,10 @@ int main(int argc, char** argv) {
     std::printf("3dotool %s\n", TESSALOOM_VERSION);
     return ExitOk;
   }
-  for (const Command& command : Commands)
-    if (words[0] == command.Name)
+  for (const Command& command : Commands) {
+    if (words[0] == command.Name) {
       return command.Run(std::vector<std::string>(words.begin() + 1, words.end()));
+    }
+  }
   return ReportUsageError("unknown command '" + words[0] + "'.");
 }

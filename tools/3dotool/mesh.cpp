@@ -6,8 +6,9 @@ namespace {
 
 std::string FacePlace(const MeshFace& face, size_t index) {
   std::string place = "face " + std::to_string(index + 1);
-  if (face.Line > 0)
+  if (face.Line > 0) {
     place += " (line " + std::to_string(face.Line) + ")";
+  }
   return place;
 }
 

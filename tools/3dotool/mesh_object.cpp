@@ -15,8 +15,9 @@ bool InRange(const MeshPoint& point) {
 }  // namespace
 
 bool MeshToObject(const Mesh& mesh, Object3D& object, std::string& reason) {
-  if (!CheckMeshLimits(mesh, reason))
+  if (!CheckMeshLimits(mesh, reason)) {
     return false;
+  }
   object = Object3D{};
   object.PolygonCount = static_cast<uint16_t>(mesh.Faces.size());
   for (size_t i = 0; i < mesh.Faces.size(); ++i) {

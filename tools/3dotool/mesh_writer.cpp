@@ -18,8 +18,9 @@ IndexedMesh IndexPoints(const Mesh& mesh) {
   IndexedMesh indexed;
   std::map<std::tuple<double, double, double>, size_t> numbers;
   for (const MeshFace& face : mesh.Faces) {
-    if (face.Points.empty())
+    if (face.Points.empty()) {
       continue;
+    }
     std::vector<size_t> corners;
     for (const MeshPoint& p : face.Points) {
       const auto key = std::make_tuple(p.X, p.Y, p.Z);
@@ -44,12 +45,14 @@ std::string PointText(const MeshPoint& p) {
 std::string WriteObjText(const Mesh& mesh, const std::string& heading) {
   const IndexedMesh indexed = IndexPoints(mesh);
   std::string text = "# " + heading + "\n";
-  for (const MeshPoint& p : indexed.Points)
+  for (const MeshPoint& p : indexed.Points) {
     text += "v " + PointText(p) + "\n";
+  }
   for (const std::vector<size_t>& face : indexed.Faces) {
     text += "f";
-    for (size_t corner : face)
+    for (size_t corner : face) {
       text += " " + std::to_string(corner + 1);
+    }
     text += "\n";
   }
   return text;
@@ -59,12 +62,14 @@ std::string WriteOffText(const Mesh& mesh, const std::string& heading) {
   const IndexedMesh indexed = IndexPoints(mesh);
   std::string text = "OFF\n# " + heading + "\n" + std::to_string(indexed.Points.size()) + " " +
                      std::to_string(indexed.Faces.size()) + " 0\n";
-  for (const MeshPoint& p : indexed.Points)
+  for (const MeshPoint& p : indexed.Points) {
     text += PointText(p) + "\n";
+  }
   for (const std::vector<size_t>& face : indexed.Faces) {
     text += std::to_string(face.size());
-    for (size_t corner : face)
+    for (size_t corner : face) {
       text += " " + std::to_string(corner);
+    }
     text += "\n";
   }
   return text;

@@ -10,12 +10,14 @@ std::string AtLine(size_t index) {
 
 bool ReadVertex(const std::vector<std::string>& words, std::vector<MeshPoint>& points) {
   // "v x y z [w]"; the weight, when given, is not part of a position we can hold.
-  if (words.size() < 4 || words.size() > 5)
+  if (words.size() < 4 || words.size() > 5) {
     return false;
+  }
   MeshPoint point;
   if (!ParseCoordinate(words[1], point.X) || !ParseCoordinate(words[2], point.Y) ||
-      !ParseCoordinate(words[3], point.Z))
+      !ParseCoordinate(words[3], point.Z)) {
     return false;
+  }
   points.push_back(point);
   return true;
 }
@@ -48,8 +50,9 @@ bool ReadObjMesh(const std::string& text, Mesh& mesh, std::string& reason) {
   const std::vector<std::string> lines = CommentFreeLines(text);
   for (size_t i = 0; i < lines.size(); ++i) {
     const std::vector<std::string> words = SplitWords(lines[i]);
-    if (words.empty())
+    if (words.empty()) {
       continue;
+    }
     if (words[0] == "v") {
       if (!ReadVertex(words, points)) {
         reason = AtLine(i) + "a point needs three numbers.";

@@ -36,8 +36,9 @@ std::string BoundingBoxText(const Object3D& object) {
       any = true;
     }
   }
-  if (!any)
+  if (!any) {
     return "none (no points)";
+  }
   return RangeText("X", range[0]) + ", " + RangeText("Y", range[1]) + ", " +
          RangeText("Z", range[2]);
 }
@@ -56,12 +57,14 @@ std::string DescribeObjectFile(const std::string& name, const ObjectFileRead& re
   }
   text += "points: " + std::to_string(points) + " in all\n";
   text += "bounding box: " + BoundingBoxText(object) + "\n";
-  if (points > 0)
+  if (points > 0) {
     text += "centroid: " + PointText(CentroidOf(object)) + "\n";
+  }
   text +=
       "projection depth on load: " + ShortestText(Real48ToDouble(LoadedProjectionDepth(object))) +
       "\n";
-  for (const std::string& warning : ObjectFileWarnings(read))
+  for (const std::string& warning : ObjectFileWarnings(read)) {
     text += "warning: " + warning + "\n";
+  }
   return text;
 }

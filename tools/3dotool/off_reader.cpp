@@ -15,10 +15,12 @@ std::vector<WordLine> ContentLines(const std::string& text) {
   const std::vector<std::string> lines = CommentFreeLines(text);
   for (size_t i = 0; i < lines.size(); ++i) {
     WordLine line{SplitWords(lines[i]), i + 1};
-    if (content.empty() && !line.Words.empty() && line.Words[0] == "OFF")
+    if (content.empty() && !line.Words.empty() && line.Words[0] == "OFF") {
       line.Words.erase(line.Words.begin());
-    if (!line.Words.empty())
+    }
+    if (!line.Words.empty()) {
       content.push_back(line);
+    }
   }
   return content;
 }
@@ -70,8 +72,9 @@ bool ReadOffMesh(const std::string& text, Mesh& mesh, std::string& reason) {
     reason = "no counts of points and faces.";
     return false;
   }
-  if (!ReadCounts(lines[0], pointCount, faceCount, reason))
+  if (!ReadCounts(lines[0], pointCount, faceCount, reason)) {
     return false;
+  }
   if (static_cast<size_t>(pointCount) + static_cast<size_t>(faceCount) > lines.size() - 1) {
     reason = "the file ends before its " + std::to_string(pointCount) + " points and " +
              std::to_string(faceCount) + " faces.";
@@ -90,8 +93,9 @@ bool ReadOffMesh(const std::string& text, Mesh& mesh, std::string& reason) {
   }
   for (long i = 0; i < faceCount; ++i) {
     MeshFace face;
-    if (!ReadFace(lines[static_cast<size_t>(pointCount + 1 + i)], points, face, reason))
+    if (!ReadFace(lines[static_cast<size_t>(pointCount + 1 + i)], points, face, reason)) {
       return false;
+    }
     mesh.Faces.push_back(face);
   }
   return true;

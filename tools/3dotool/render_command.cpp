@@ -25,8 +25,9 @@ bool ParseColors(const std::string& text, uint16_t colors[3]) {
     const size_t comma = i < 2 ? text.find(',', start) : text.size();
     long value = 0;
     if (comma == std::string::npos || !ParseInteger(text.substr(start, comma - start), value) ||
-        value < 0 || value > 15)
+        value < 0 || value > 15) {
       return false;
+    }
     colors[i] = static_cast<uint16_t>(value);
     start = comma + 1;
   }
@@ -71,23 +72,28 @@ int RunRender(const std::vector<std::string>& words) {
   CommandWords split;
   std::string reason;
   if (!SplitCommandWords(words, {"--fill", "--parallel", "--depth", "--colors"},
-                         {"--depth", "--colors"}, 2, split, reason))
+                         {"--depth", "--colors"}, 2, split, reason)) {
     return ReportUsageError("render: " + reason);
+  }
   const std::string& in = split.Files[0];
   const std::string& out = split.Files[1];
   ObjectFileRead read;
-  if (!ReadObjectFile(in, read, reason))
+  if (!ReadObjectFile(in, read, reason)) {
     return ReportFileError(in, reason);
-  if (!SetUpView(split, read.Object, reason))
+  }
+  if (!SetUpView(split, read.Object, reason)) {
     return ReportUsageError("render: " + reason);
-  for (const std::string& warning : ObjectFileWarnings(read))
+  }
+  for (const std::string& warning : ObjectFileWarnings(read)) {
     ReportFileWarning(in, warning);
+  }
   // The viewer's own start: its graphics, then a first frame with the identity applied.
   ViewerState state;
   EnterViewerGraphics(state);
   CurrentMatrix = IdentityMatrix;
   RedrawFrame(state);
-  if (!WriteScreenPng(out, CurrentScreen(), reason))
+  if (!WriteScreenPng(out, CurrentScreen(), reason)) {
     return ReportFileError(out, reason);
+  }
   return ExitOk;
 }

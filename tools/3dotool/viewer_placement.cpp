@@ -38,13 +38,16 @@ HalfExtents ExtentsAbout(const Object3D& object, const Point3& centre) {
 }
 
 double FitScale(const HalfExtents& e) {
-  if (e.X == 0 && e.Y == 0)
+  if (e.X == 0 && e.Y == 0) {
     return e.Z > 0 ? FitHalfHeight / e.Z : 1;
+  }
   double scale = HUGE_VAL;
-  if (e.Y > 0)
+  if (e.Y > 0) {
     scale = FitHalfHeight / e.Y;
-  if (e.X > 0)
+  }
+  if (e.X > 0) {
     scale = std::min(scale, FitHalfWidth / e.X);
+  }
   return scale;
 }
 
