@@ -6,7 +6,7 @@
 #include "geometry/centroid.h"
 #include "geometry/compose.h"
 #include "geometry/matrix.h"
-#include "platform/graph.h"
+#include "platform/graph/graph.h"
 #include "render/redraw_frame.h"
 #include "render/viewer_graphics.h"
 

@@ -1,7 +1,7 @@
 // The graphics library's costly calls, at the sizes the system uses them.
 #include <benchmark/benchmark.h>
 
-#include "platform/graph.h"
+#include "platform/graph/graph.h"
 
 namespace {
 

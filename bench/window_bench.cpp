@@ -7,12 +7,12 @@
 #include <memory>
 #include <vector>
 
-#include "platform/display.h"
-#include "platform/graph.h"
-#include "platform/keyboard.h"
-#include "platform/page_picture.h"
-#include "platform/screen.h"
-#include "platform/window_display.h"
+#include "platform/graph/graph.h"
+#include "platform/graph/screen.h"
+#include "platform/pc/display.h"
+#include "platform/pc/keyboard.h"
+#include "platform/window/page_picture.h"
+#include "platform/window/window_display.h"
 
 namespace {
 

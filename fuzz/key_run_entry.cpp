@@ -8,7 +8,7 @@
 
 #include "app/startup.h"
 #include "model/object3d.h"
-#include "platform/program_host.h"
+#include "platform/launch/program_host.h"
 
 namespace {
 

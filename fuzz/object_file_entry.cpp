@@ -12,7 +12,7 @@
 #include "geometry/matrix.h"
 #include "model/object_codec.h"
 #include "model/program_state.h"
-#include "platform/graph.h"
+#include "platform/graph/graph.h"
 #include "render/draw_object.h"
 #include "render/redraw_frame.h"
 

@@ -6,7 +6,7 @@
 #include "geometry/depth_order.h"
 #include "model/object3d.h"
 #include "model/program_state.h"
-#include "platform/graph.h"
+#include "platform/graph/graph.h"
 #include "screenkit/input_boxes.h"
 
 namespace {

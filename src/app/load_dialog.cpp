@@ -7,8 +7,8 @@
 #include "model/object3d.h"
 #include "model/object_codec.h"
 #include "model/program_state.h"
-#include "platform/file_store.h"
-#include "platform/keyboard.h"
+#include "platform/pc/file_store.h"
+#include "platform/pc/keyboard.h"
 #include "screenkit/file_picker.h"
 #include "screenkit/notice_box.h"
 

@@ -1,5 +1,5 @@
 #include "app/startup.h"
-#include "platform/launcher.h"
+#include "platform/launch/launcher.h"
 
 int main(int argc, char** argv) {
   return RunPlatform(argc, argv, ProgramMain);

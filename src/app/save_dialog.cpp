@@ -4,10 +4,10 @@
 
 #include "model/object3d.h"
 #include "model/object_codec.h"
-#include "platform/file_store.h"
-#include "platform/graph.h"
-#include "platform/heap.h"
-#include "platform/keyboard.h"
+#include "platform/graph/graph.h"
+#include "platform/pc/file_store.h"
+#include "platform/pc/heap.h"
+#include "platform/pc/keyboard.h"
 #include "screenkit/input_boxes.h"
 #include "screenkit/notice_box.h"
 

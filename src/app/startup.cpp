@@ -2,8 +2,8 @@
 
 #include "app/main_menu.h"
 #include "model/program_state.h"
-#include "platform/graph.h"
-#include "platform/keyboard.h"
+#include "platform/graph/graph.h"
+#include "platform/pc/keyboard.h"
 #include "screenkit/graphics_modes.h"
 #include "screenkit/snow_intro.h"
 

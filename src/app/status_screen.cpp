@@ -6,9 +6,9 @@
 #include "model/object3d.h"
 #include "model/program_state.h"
 #include "model/real48.h"
-#include "platform/graph.h"
-#include "platform/heap.h"
-#include "platform/keyboard.h"
+#include "platform/graph/graph.h"
+#include "platform/pc/heap.h"
+#include "platform/pc/keyboard.h"
 #include "screenkit/input_boxes.h"
 
 namespace {

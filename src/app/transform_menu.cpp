@@ -6,7 +6,7 @@
 #include "geometry/compose.h"
 #include "geometry/matrix.h"
 #include "model/real48.h"
-#include "platform/graph.h"
+#include "platform/graph/graph.h"
 #include "screenkit/graphics_modes.h"
 #include "screenkit/input_boxes.h"
 #include "screenkit/popup_menu.h"

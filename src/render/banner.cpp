@@ -1,7 +1,7 @@
 #include "render/banner.h"
 
 #include "model/program_state.h"
-#include "platform/graph.h"
+#include "platform/graph/graph.h"
 
 void DrawBanner() {
   SetFillStyle(SolidFill, 2);

@@ -3,7 +3,7 @@
 #include "geometry/depth_order.h"
 #include "model/object3d.h"
 #include "model/program_state.h"
-#include "platform/graph.h"
+#include "platform/graph/graph.h"
 #include "render/banner.h"
 #include "render/projection.h"
 

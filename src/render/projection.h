@@ -2,7 +2,7 @@
 #pragma once
 
 #include "model/object3d.h"
-#include "platform/graph.h"
+#include "platform/graph/graph.h"
 
 // The eye at the origin looking along +Z; the plane Z = ProjectionDepth drawn at scale 1 about
 // (CenterX, CenterY), positive Y upward. The factor f is 1 in ParallelMode or for Z exactly 0,

@@ -1,8 +1,8 @@
 #include "render/redraw_frame.h"
 
 #include "geometry/apply.h"
-#include "platform/clock.h"
-#include "platform/graph.h"
+#include "platform/graph/graph.h"
+#include "platform/pc/clock.h"
 #include "render/draw_object.h"
 
 void RedrawFrame(ViewerState& State) {

@@ -1,9 +1,9 @@
 #include "render/viewer_graphics.h"
 
 #include "model/program_state.h"
-#include "platform/console.h"
-#include "platform/graph.h"
-#include "platform/halt.h"
+#include "platform/graph/graph.h"
+#include "platform/pc/console.h"
+#include "platform/pc/halt.h"
 
 int16_t ViewerDriver = EGA;
 int16_t ViewerMode = EGAHi;

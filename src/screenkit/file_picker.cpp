@@ -1,6 +1,6 @@
 #include "screenkit/file_picker.h"
 
-#include "platform/dir_search.h"
+#include "platform/pc/dir_search.h"
 #include "screenkit/popup_menu.h"
 
 std::string PickFile(const char* Pattern, uint8_t TextSize) {

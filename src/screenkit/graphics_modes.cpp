@@ -1,6 +1,6 @@
 #include "screenkit/graphics_modes.h"
 
-#include "platform/graph.h"
+#include "platform/graph/graph.h"
 
 void OpenGraphics(int16_t Config, std::string DriverPath) {
   int16_t driver = 0;

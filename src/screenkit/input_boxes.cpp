@@ -1,7 +1,7 @@
 #include "screenkit/input_boxes.h"
 
-#include "platform/graph.h"
-#include "platform/keyboard.h"
+#include "platform/graph/graph.h"
+#include "platform/pc/keyboard.h"
 
 namespace {
 

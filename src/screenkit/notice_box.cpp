@@ -1,6 +1,6 @@
 #include "screenkit/notice_box.h"
 
-#include "platform/graph.h"
+#include "platform/graph/graph.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/graph.h"
-#include "platform/heap.h"
-#include "platform/keyboard.h"
+#include "platform/graph/graph.h"
+#include "platform/pc/heap.h"
+#include "platform/pc/keyboard.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "screenkit/snow_intro.h"
 
-#include "platform/clock.h"
-#include "platform/graph.h"
-#include "platform/keyboard.h"
+#include "platform/graph/graph.h"
+#include "platform/pc/clock.h"
+#include "platform/pc/keyboard.h"
 
 namespace {
 

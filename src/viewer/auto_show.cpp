@@ -3,7 +3,7 @@
 #include "geometry/compose.h"
 #include "geometry/matrix.h"
 #include "model/real48.h"
-#include "platform/keyboard.h"
+#include "platform/pc/keyboard.h"
 #include "render/redraw_frame.h"
 
 void AutoShow(ViewerState& State) {

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "model/program_state.h"
-#include "platform/graph.h"
-#include "platform/keyboard.h"
+#include "platform/graph/graph.h"
+#include "platform/pc/keyboard.h"
 #include "render/draw_object.h"
 #include "viewer/help_text.h"
 

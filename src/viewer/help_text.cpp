@@ -1,6 +1,6 @@
 #include "viewer/help_text.h"
 
-#include "platform/utf8.h"
+#include "platform/pc/utf8.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "dialog_test.h"
 #include "model/object3d.h"
 #include "model/program_state.h"
-#include "platform/graph.h"
+#include "platform/graph/graph.h"
 
 namespace {
 

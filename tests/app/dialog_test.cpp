@@ -3,7 +3,7 @@
 #include "geometry/matrix.h"
 #include "model/object3d.h"
 #include "model/program_state.h"
-#include "platform/graph.h"
+#include "platform/graph/graph.h"
 #include "screenkit/graphics_modes.h"
 
 void DialogTest::SetUp() {

@@ -10,7 +10,7 @@
 #include "geometry/depth_order.h"
 #include "model/object3d.h"
 #include "model/program_state.h"
-#include "platform/keyboard.h"
+#include "platform/pc/keyboard.h"
 #include "support/key_feed.h"
 #include "support/pixels.h"
 #include "support/sample_objects.h"

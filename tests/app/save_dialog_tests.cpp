@@ -5,9 +5,9 @@
 
 #include "model/object3d.h"
 #include "model/program_state.h"
-#include "platform/file_store.h"
-#include "platform/graph.h"
-#include "platform/heap.h"
+#include "platform/graph/graph.h"
+#include "platform/pc/file_store.h"
+#include "platform/pc/heap.h"
 #include "support/key_feed.h"
 #include "support/pixels.h"
 #include "support/sample_objects.h"

@@ -8,9 +8,9 @@
 #include "dialog_test.h"
 #include "model/object3d.h"
 #include "model/program_state.h"
-#include "platform/graph.h"
-#include "platform/heap.h"
-#include "platform/keyboard.h"
+#include "platform/graph/graph.h"
+#include "platform/pc/heap.h"
+#include "platform/pc/keyboard.h"
 
 namespace {
 

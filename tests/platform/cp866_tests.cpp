@@ -1,4 +1,4 @@
-#include "platform/cp866.h"
+#include "platform/pc/cp866.h"
 
 #include <gtest/gtest.h>
 

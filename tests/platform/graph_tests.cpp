@@ -1,11 +1,11 @@
-#include "platform/graph.h"
+#include "platform/graph/graph.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <vector>
 
-#include "platform/screen.h"
+#include "platform/graph/screen.h"
 
 namespace {
 

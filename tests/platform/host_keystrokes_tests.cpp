@@ -1,10 +1,10 @@
-#include "platform/host_keystrokes.h"
+#include "platform/window/host_keystrokes.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "platform/keyboard.h"
+#include "platform/pc/keyboard.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/host_shot.h"
+#include "platform/window/host_shot.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/page_picture.h"
+#include "platform/window/page_picture.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/graph.h"
-#include "platform/png_writer.h"
-#include "platform/screen.h"
+#include "platform/graph/graph.h"
+#include "platform/graph/screen.h"
+#include "platform/png/png_writer.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "geometry/depth_order.h"
 #include "geometry/matrix.h"
 #include "model/program_state.h"
-#include "platform/display.h"
-#include "platform/graph.h"
-#include "platform/screen.h"
+#include "platform/graph/graph.h"
+#include "platform/graph/screen.h"
+#include "platform/pc/display.h"
 
 namespace {
 

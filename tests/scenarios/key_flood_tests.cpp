@@ -11,8 +11,8 @@
 #include <string>
 
 #include "app/startup.h"
-#include "platform/key_script.h"
-#include "platform/program_host.h"
+#include "platform/headless/key_script.h"
+#include "platform/launch/program_host.h"
 #include "support/sample_objects.h"
 #include "support/temp_folder.h"
 

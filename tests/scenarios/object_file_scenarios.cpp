@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "platform/graph.h"
+#include "platform/graph/graph.h"
 #include "screenkit/popup_menu.h"
 #include "support/key_feed.h"
 #include "support/menu_shots.h"

@@ -17,9 +17,9 @@
 
 #include "app/load_dialog.h"
 #include "app/startup.h"
-#include "platform/dir_search.h"
-#include "platform/file_store.h"
-#include "platform/program_host.h"
+#include "platform/launch/program_host.h"
+#include "platform/pc/dir_search.h"
+#include "platform/pc/file_store.h"
 #include "scenarios/main_menu_keys.h"
 #include "support/menu_shots.h"
 #include "support/sample_objects.h"

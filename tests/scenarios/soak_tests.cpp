@@ -13,9 +13,9 @@
 #include "geometry/matrix.h"
 #include "model/object3d.h"
 #include "model/program_state.h"
-#include "platform/display.h"
-#include "platform/keyboard.h"
-#include "platform/screen.h"
+#include "platform/graph/screen.h"
+#include "platform/pc/display.h"
+#include "platform/pc/keyboard.h"
 #include "support/sample_objects.h"
 #include "viewer/view_object.h"
 

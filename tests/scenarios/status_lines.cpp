@@ -2,7 +2,7 @@
 
 #include "app/status_screen.h"
 #include "main_menu_keys.h"
-#include "platform/graph.h"
+#include "platform/graph/graph.h"
 
 namespace {
 

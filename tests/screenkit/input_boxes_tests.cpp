@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/graph.h"
+#include "platform/graph/graph.h"
 #include "support/key_feed.h"
 #include "support/pixels.h"
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/graph.h"
-#include "platform/heap.h"
+#include "platform/graph/graph.h"
+#include "platform/pc/heap.h"
 #include "support/key_feed.h"
 #include "support/pixels.h"
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/graph.h"
-#include "platform/keyboard.h"
+#include "platform/graph/graph.h"
+#include "platform/pc/keyboard.h"
 #include "support/key_feed.h"
 #include "support/pixels.h"
 

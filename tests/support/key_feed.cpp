@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/graph.h"
-#include "platform/keyboard.h"
-#include "platform/screen.h"
+#include "platform/graph/graph.h"
+#include "platform/graph/screen.h"
+#include "platform/pc/keyboard.h"
 #include "screenkit/graphics_modes.h"
 
 KeyFeed::KeyFeed(const std::string& keys) {

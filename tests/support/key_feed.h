@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/display.h"
-#include "platform/key_script.h"
+#include "platform/headless/key_script.h"
+#include "platform/pc/display.h"
 
 class KeyFeed : public Display {
  public:

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "platform/screen.h"
+#include "platform/graph/screen.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "geometry/matrix.h"
 #include "model/program_state.h"
-#include "platform/display.h"
-#include "platform/headless_display.h"
-#include "platform/keyboard.h"
+#include "platform/headless/headless_display.h"
+#include "platform/pc/display.h"
+#include "platform/pc/keyboard.h"
 #include "viewer/view_object.h"
 
 Shot ViewerRun::LoadShot(const std::string& name) const {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/program_state.h"
-#include "platform/text.h"
+#include "platform/graph/text.h"
 #include "support/cube_fixture.h"
 #include "support/viewer_run.h"
 #include "viewer/help_text.h"

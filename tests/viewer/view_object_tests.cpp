@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "model/program_state.h"
-#include "platform/graph.h"
-#include "platform/screen.h"
+#include "platform/graph/graph.h"
+#include "platform/graph/screen.h"
 #include "support/cube_fixture.h"
 #include "support/viewer_run.h"
 

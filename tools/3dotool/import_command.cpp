@@ -8,7 +8,7 @@
 #include "3dotool/text_lines.h"
 #include "3dotool/tool_messages.h"
 #include "3dotool/viewer_placement.h"
-#include "platform/file_store.h"
+#include "platform/pc/file_store.h"
 
 namespace {
 

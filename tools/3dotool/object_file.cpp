@@ -1,7 +1,7 @@
 #include "3dotool/object_file.h"
 
 #include "model/object_codec.h"
-#include "platform/file_store.h"
+#include "platform/pc/file_store.h"
 
 ObjectFileRead ObjectFileFromBytes(const std::vector<uint8_t>& bytes) {
   ObjectFileRead read;

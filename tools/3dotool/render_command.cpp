@@ -12,8 +12,8 @@
 #include "geometry/depth_order.h"
 #include "geometry/matrix.h"
 #include "model/program_state.h"
-#include "platform/png_writer.h"
-#include "platform/screen.h"
+#include "platform/graph/screen.h"
+#include "platform/png/png_writer.h"
 #include "render/redraw_frame.h"
 
 namespace {

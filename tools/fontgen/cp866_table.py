@@ -5,8 +5,8 @@ from pathlib import Path
 
 
 def read_cp866_table(source_dir: Path) -> list[int]:
-    """The 256 Unicode values of src/platform/cp866.cpp, checked against Python's codec."""
-    text = (source_dir / "src/platform/cp866.cpp").read_text(encoding="utf-8")
+    """The 256 Unicode values of src/platform/pc/cp866.cpp, checked against Python's codec."""
+    text = (source_dir / "src/platform/pc/cp866.cpp").read_text(encoding="utf-8")
     body = text[text.index("Cp866Table = {"):]
     body = body[: body.index("};")]
     body = re.sub(r"//[^\n]*", "", body)

@@ -36,7 +36,7 @@ def bitmap_source(glyphs: list[bytes], font_name: str, table: list[int]) -> str:
     for code, glyph in enumerate(glyphs):
         data = ", ".join(f"0x{row:02X}" for row in glyph)
         rows.append(f"    {{{data}}},  // {_label(code, table[code])}\n")
-    return (GENERATED + header + "\n// clang-format off\n" + '#include "platform/font_data.h"\n\n'
+    return (GENERATED + header + "\n// clang-format off\n" + '#include "platform/graph/font_data.h"\n\n'
             "const uint8_t Font8x8Glyphs[256][8] = {\n" + "".join(rows) + "};\n")
 
 
@@ -74,5 +74,5 @@ def stroke_source(fonts: list[tuple[str, str, list[StrokedGlyph | None]]], cyril
     body += "}  // namespace\n\n"
     for name, _, _ in fonts:
         body += f"const StrokeFont {name} = {{{name}Glyphs, {name}Points, {CAP_HEIGHT}}};\n"
-    return (GENERATED + header + "\n// clang-format off\n" + '#include "platform/font_data.h"\n\n'
+    return (GENERATED + header + "\n// clang-format off\n" + '#include "platform/graph/font_data.h"\n\n'
             + body)

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Converts the public font data of two Debian packages into the committed glyph tables
-src/platform/font8x8_data.cpp and src/platform/stroke_font_data.cpp (see docs/FONTS.md).
+src/platform/graph/font8x8_data.cpp and src/platform/graph/stroke_font_data.cpp (see docs/FONTS.md).
 
 Run it from anywhere after installing console-setup-linux and hershey-fonts-data; the build
 itself needs neither package."""
@@ -54,7 +54,7 @@ def main() -> None:
     parser.add_argument("--hershey", type=Path, default=Path("/usr/share/hershey-fonts"))
     parser.add_argument("--hershey-copyright", type=Path,
                         default=Path("/usr/share/doc/hershey-fonts-data/copyright"))
-    parser.add_argument("--out", type=Path, default=REPO / "src/platform")
+    parser.add_argument("--out", type=Path, default=REPO / "src/platform/graph")
     args = parser.parse_args()
 
     table = read_cp866_table(REPO)

@@ -1,0 +1,151 @@
+#include "platform/graph/text.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "platform/graph/font_data.h"
+
+namespace {
+
+constexpr int BitmapCell = 8;
+// Capital height of the stroked fonts at size 4, their design size. It keeps a list of 20 file
+// names in font 8 at size 2 within a 480-row screen, and makes size 3 one pixel a design unit.
+constexpr int DesignCapPixels = 28;
+constexpr int DesignSize = 4;
+
+int Clamped(long long v) {
+  return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
+}
+
+const StrokeFont* StrokedFont(int font) {
+  switch (font) {
+    case ScriptFontId:
+      return &ScriptStrokeFont;
+    case ComplexFontId:
+      return &ComplexStrokeFont;
+    default:
+      return nullptr;  // any other number is drawn in font 0
+  }
+}
+
+int EffectiveSize(int size) {
+  return std::max(size, 1);
+}
+
+// Design units to pixels at a size, rounded to the nearest pixel (halves up).
+long long ScaleUnits(const StrokeFont& font, long long units, int size) {
+  const long long num = units * size * DesignCapPixels;
+  const long long den = static_cast<long long>(DesignSize) * font.CapHeight;
+  const long long twice = 2 * num + den;
+  const long long q = twice / (2 * den);
+  return (twice % (2 * den) != 0 && twice < 0) ? q - 1 : q;
+}
+
+// A code without a glyph takes the room of a blank and draws nothing.
+int AdvanceUnits(const StrokeFont& font, uint8_t code) {
+  const int advance = font.Glyphs[code].Advance;
+  return advance != 0 ? advance : font.Glyphs[uint8_t{' '}].Advance;
+}
+
+long long StrokedWidthUnits(const StrokeFont& font, const std::string& text) {
+  long long units = 0;
+  for (char c : text) {
+    units += AdvanceUnits(font, static_cast<uint8_t>(c));
+  }
+  return units;
+}
+
+void DrawStrokedGlyph(Page& page, const ClipRect& clip, long long penUnits, int x, int y,
+                      const StrokeFont& font, int size, uint8_t colour, uint8_t code) {
+  const StrokeGlyph& glyph = font.Glyphs[code];
+  const int8_t* points = font.Points + 2 * static_cast<size_t>(glyph.Start);
+  bool penDown = false;
+  int lastX = 0;
+  int lastY = 0;
+  for (int i = 0; i < glyph.Count; ++i) {
+    const int8_t gx = points[2 * i];
+    const int8_t gy = points[2 * i + 1];
+    if (gx == StrokePenUp) {
+      penDown = false;
+      continue;
+    }
+    const int px = Clamped(x + ScaleUnits(font, penUnits + gx, size));
+    const int py = Clamped(y + ScaleUnits(font, gy, size));
+    if (penDown) {
+      RasterLine(page, clip, lastX, lastY, px, py, colour);
+    }
+    penDown = true;
+    lastX = px;
+    lastY = py;
+  }
+}
+
+void DrawStrokedText(Page& page, const ClipRect& clip, int x, int y, const StrokeFont& font,
+                     int size, uint8_t colour, const std::string& text) {
+  long long penUnits = 0;
+  for (char c : text) {
+    const auto code = static_cast<uint8_t>(c);
+    DrawStrokedGlyph(page, clip, penUnits, x, y, font, size, colour, code);
+    penUnits += AdvanceUnits(font, code);
+  }
+}
+
+// Each run of lit pixels in a glyph row becomes one bar of size x size pixels a dot.
+void DrawBitmapText(Page& page, const ClipRect& clip, int x, int y, int size, uint8_t colour,
+                    const std::string& text) {
+  const long long cell = static_cast<long long>(BitmapCell) * size;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const long long left = x + static_cast<long long>(i) * cell;
+    if (left > clip.X2) {
+      break;
+    }
+    const uint8_t* rows = BitmapGlyph(static_cast<uint8_t>(text[i]));
+    for (int row = 0; row < BitmapCell; ++row) {
+      const long long top = y + static_cast<long long>(row) * size;
+      for (int bit = 0; bit < BitmapCell;) {
+        if ((rows[row] & (0x80 >> bit)) == 0) {
+          ++bit;
+          continue;
+        }
+        const int first = bit;
+        while (bit < BitmapCell && (rows[row] & (0x80 >> bit)) != 0) {
+          ++bit;
+        }
+        RasterBar(page, clip, Clamped(left + first * size), Clamped(top),
+                  Clamped(left + bit * size - 1), Clamped(top + size - 1), colour);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+int FontTextWidth(int font, int size, const std::string& text) {
+  size = EffectiveSize(size);
+  if (const StrokeFont* stroked = StrokedFont(font)) {
+    return Clamped(ScaleUnits(*stroked, StrokedWidthUnits(*stroked, text), size));
+  }
+  return Clamped(static_cast<long long>(BitmapCell) * size * static_cast<long long>(text.size()));
+}
+
+int FontTextHeight(int font, int size) {
+  size = EffectiveSize(size);
+  if (const StrokeFont* stroked = StrokedFont(font)) {
+    return Clamped(ScaleUnits(*stroked, stroked->CapHeight, size));
+  }
+  return Clamped(static_cast<long long>(BitmapCell) * size);
+}
+
+void FontDrawText(Page& page, const ClipRect& clip, int x, int y, int font, int size,
+                  uint8_t colour, const std::string& text) {
+  size = EffectiveSize(size);
+  if (const StrokeFont* stroked = StrokedFont(font)) {
+    DrawStrokedText(page, clip, x, y, *stroked, size, colour, text);
+  } else {
+    DrawBitmapText(page, clip, x, y, size, colour, text);
+  }
+}
+
+const uint8_t* BitmapGlyph(uint8_t code) {
+  return Font8x8Glyphs[code];
+}

@@ -1,0 +1,27 @@
+// Text of the graphics library: font 0, an 8x8 bitmap font holding all 256 characters of code
+// page 866, and the stroked fonts 5 (script) and 8 (complex). Free functions over a page.
+//
+// Sizes: font 0 is magnified by the size (size 1 is 8x8 pixels a character). For the stroked
+// fonts size 4 is the design size, and size s draws at s/4 of it. Sizes below 1 count as 1.
+// Text is placed by the top-left corner of its first character: the top of the font's capital
+// letters at y, the baseline at y + FontTextHeight (descenders go below).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/graph/raster.h"
+
+constexpr int BitmapFontId = 0;
+constexpr int ScriptFontId = 5;
+constexpr int ComplexFontId = 8;
+
+// Width in pixels of the text: the sum of the advances of its characters.
+int FontTextWidth(int font, int size, const std::string& text);
+// Height in pixels of the font's capital letters at this size (8 x size for font 0).
+int FontTextHeight(int font, int size);
+// Draws the text from its top-left corner, clipped.
+void FontDrawText(Page& page, const ClipRect& clip, int x, int y, int font, int size,
+                  uint8_t colour, const std::string& text);
+// The 8 rows of the bitmap glyph of one code-page-866 character, bit 7 the leftmost pixel.
+const uint8_t* BitmapGlyph(uint8_t code);

@@ -1,0 +1,181 @@
+#include "platform/headless/key_script.h"
+
+#include <cctype>
+#include <cstring>
+
+#include "platform/pc/cp866.h"
+#include "platform/pc/utf8.h"
+
+namespace {
+
+struct NamedKey {
+  const char* Name;
+  bool Extended;
+  uint8_t Code;
+};
+
+constexpr NamedKey NamedKeys[] = {
+    {"Enter", false, 13}, {"Esc", false, 27},  {"Backspace", false, 8}, {"Tab", false, 9},
+    {"Space", false, 32}, {"lt", false, '<'},  {"Up", true, 72},        {"Down", true, 80},
+    {"Left", true, 75},   {"Right", true, 77}, {"Home", true, 71},      {"End", true, 79},
+    {"PgUp", true, 73},   {"PgDn", true, 81},  {"Ins", true, 82},       {"Del", true, 83},
+    {"F1", true, 59},     {"F2", true, 60},    {"F3", true, 61},        {"F4", true, 62},
+    {"F5", true, 63},     {"F6", true, 64},    {"F7", true, 65},        {"F8", true, 66},
+    {"F9", true, 67},     {"F10", true, 68},   {"F11", true, 133},      {"F12", true, 134},
+};
+
+bool SameWord(const std::string& a, const char* b) {
+  if (a.size() != std::strlen(b)) {
+    return false;
+  }
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i]))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool ParseNumber(const std::string& text, uint32_t max, uint32_t& value) {
+  if (text.empty() || text.size() > 10) {
+    return false;
+  }
+  uint64_t v = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') {
+      return false;
+    }
+    v = v * 10 + static_cast<uint64_t>(c - '0');
+  }
+  if (v > max) {
+    return false;
+  }
+  value = static_cast<uint32_t>(v);
+  return true;
+}
+
+// A shot's name becomes a file name in the shots folder: letters, digits, '_', '-' and '.',
+// not starting with '.', so that no name can reach outside that folder.
+bool SafeShotName(const std::string& name) {
+  if (name.empty() || name.size() > 100 || name[0] == '.') {
+    return false;
+  }
+  for (unsigned char c : name) {
+    if (!std::isalnum(c) && c != '_' && c != '-' && c != '.') {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The token between '<' and '>'.
+bool ParseToken(const std::string& body, ScriptItem& item, std::string& error) {
+  for (const NamedKey& key : NamedKeys) {
+    if (SameWord(body, key.Name)) {
+      item.Type = key.Extended ? ScriptItem::ExtendedKey : ScriptItem::Key;
+      item.Code = key.Code;
+      return true;
+    }
+  }
+  const size_t space = body.find(' ');
+  if (space == std::string::npos) {
+    error = "unknown token <" + body + ">";
+    return false;
+  }
+  const std::string word = body.substr(0, space);
+  const size_t argStart = body.find_first_not_of(' ', space);
+  const std::string arg = argStart == std::string::npos ? std::string() : body.substr(argStart);
+  uint32_t value = 0;
+  if (SameWord(word, "code")) {
+    if (!ParseNumber(arg, 255, value)) {
+      error = "<code N> needs a number from 0 to 255";
+      return false;
+    }
+    item.Type = ScriptItem::Key;
+    item.Code = static_cast<uint8_t>(value);
+    return true;
+  }
+  if (SameWord(word, "wait")) {
+    if (!ParseNumber(arg, 86400000, value)) {
+      error = "<wait MS> needs a number of milliseconds up to 86400000";
+      return false;
+    }
+    item.Type = ScriptItem::Wait;
+    item.Millis = value;
+    return true;
+  }
+  if (SameWord(word, "shot")) {
+    if (!SafeShotName(arg)) {
+      error = "<shot NAME> needs a name of letters, digits, '_', '-' and '.'";
+      return false;
+    }
+    item.Type = ScriptItem::Shot;
+    item.Name = arg;
+    return true;
+  }
+  error = "unknown token <" + body + ">";
+  return false;
+}
+
+bool ParseLine(const std::string& line, KeyScript& script, std::string& error) {
+  size_t i = line.find_first_not_of(" \t");
+  if (i == std::string::npos || line[i] == '#') {
+    return true;
+  }
+  while (i < line.size()) {
+    ScriptItem item;
+    if (line[i] == '<') {
+      const size_t close = line.find('>', i);
+      if (close == std::string::npos) {
+        error = "'<' without its '>' (type <lt> for the character)";
+        return false;
+      }
+      if (!ParseToken(line.substr(i + 1, close - i - 1), item, error)) {
+        return false;
+      }
+      i = close + 1;
+    } else {
+      char32_t u = 0;
+      if (!DecodeUtf8(line, i, u)) {
+        error = "the text is not UTF-8";
+        return false;
+      }
+      const int code = UnicodeToCp866(u);
+      if (code < 0) {
+        error = "a character that code page 866 does not hold";
+        return false;
+      }
+      item.Type = ScriptItem::Key;
+      item.Code = static_cast<uint8_t>(code);
+    }
+    script.Items.push_back(item);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ParseKeyScript(const std::string& text, KeyScript& script, int& errorLine,
+                    std::string& error) {
+  script.Items.clear();
+  size_t start = 0;
+  int lineNumber = 0;
+  while (start <= text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) {
+      end = text.size();
+    }
+    std::string line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') {
+      line.pop_back();
+    }
+    ++lineNumber;
+    if (!ParseLine(line, script, error)) {
+      errorLine = lineNumber;
+      return false;
+    }
+    start = end + 1;
+  }
+  return true;
+}

@@ -1,0 +1,75 @@
+#include "platform/pc/keyboard.h"
+
+#include <cstddef>
+#include <deque>
+
+#include "platform/pc/display.h"
+
+namespace {
+
+struct Keystroke {
+  bool Extended = false;  // reads as 0, then Code
+  uint8_t Code = 0;
+};
+
+std::deque<Keystroke> Buffer;
+bool PrefixRead = false;  // the 0 of the extended key at the front was read
+uint32_t LastReadTicks = 0;
+
+bool Push(Keystroke key) {
+  if (!KeyboardHasRoom()) {
+    return false;
+  }
+  Buffer.push_back(key);
+  return true;
+}
+
+}  // namespace
+
+bool KeyPressed() {
+  CurrentDisplay().PollKeys(false);
+  return !Buffer.empty();
+}
+
+uint8_t ReadKey() {
+  CurrentDisplay().PollKeys(false);
+  if (Buffer.empty()) {
+    CurrentDisplay().PollKeys(true);
+  }
+  LastReadTicks = CurrentDisplay().Ticks();
+  Keystroke& key = Buffer.front();
+  if (key.Extended && !PrefixRead) {
+    PrefixRead = true;
+    return 0;
+  }
+  const uint8_t code = key.Code;
+  Buffer.pop_front();
+  PrefixRead = false;
+  return code;
+}
+
+bool KeyboardPush(uint8_t code) {
+  return Push(Keystroke{false, code});
+}
+
+bool KeyboardPushExtended(uint8_t scan) {
+  return Push(Keystroke{true, scan});
+}
+
+bool KeyboardHasRoom() {
+  return Buffer.size() < static_cast<std::size_t>(KeyboardCapacity);
+}
+
+bool KeyboardEmpty() {
+  return Buffer.empty();
+}
+
+void KeyboardClear() {
+  Buffer.clear();
+  PrefixRead = false;
+  LastReadTicks = 0;
+}
+
+uint32_t KeyboardLastReadTicks() {
+  return LastReadTicks;
+}

@@ -1,0 +1,68 @@
+// The layout check that runs before every build: a probe file placed, for the check, into a
+// library's folder is refused when it includes what that library may not reach.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <ostream>
+#include <string>
+
+#include "support/scenario.h"
+
+namespace {
+
+struct Probe {
+  const char* Folder;
+  const char* Include;
+  bool Allowed;
+};
+
+void PrintTo(const Probe& probe, std::ostream* out) {
+  *out << probe.Folder << " " << probe.Include;
+}
+
+class LayoutCheck : public ::testing::TestWithParam<Probe> {};
+
+TEST_P(LayoutCheck, HoldsEachLibraryToWhatItBuildsOn) {
+  const Probe& probe = GetParam();
+  const std::string dir = MakeTempDir();
+  WriteFileBytes(dir + "/probe.cpp", std::string("#include ") + probe.Include + "\n");
+  const pid_t pid = StartProgram(
+      {TESSALOOM_CMAKE, "-DLAYOUT=" TESSALOOM_LAYOUT_FILE, "-DTOP=" TESSALOOM_SOURCE_DIR,
+       std::string("-DPROBE=") + probe.Folder + ":" + dir + "/probe.cpp", "-P",
+       TESSALOOM_SOURCE_DIR "/cmake/check_layout.cmake"},
+      dir, dir + "/out", dir + "/err");
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  const std::string err = ReadFileBytes(dir + "/err");
+  if (probe.Allowed) {
+    EXPECT_EQ(WEXITSTATUS(status), 0) << err;
+  } else {
+    EXPECT_NE(WEXITSTATUS(status), 0);
+    EXPECT_NE(err.find("probe.cpp (as part of " + std::string(probe.Folder) + "): includes"),
+              std::string::npos)
+        << err;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Probes, LayoutCheck,
+    ::testing::Values(Probe{"src/platform/window", "<SDL.h>", true},
+                      Probe{"src/platform/graph", "<SDL.h>", false},
+                      Probe{"src/platform/launch", "<SDL2/SDL_video.h>", false},
+                      Probe{"src/platform/png", "<png.h>", true},
+                      Probe{"src/platform/headless", "<png.h>", false},
+                      Probe{"src/platform/window", "<png.h>", false},
+                      Probe{"src/platform/graph", "\"platform/headless/key_script.h\"", false},
+                      Probe{"src/platform/graph", "\"platform/window/picture_fit.h\"", false},
+                      Probe{"src/platform/graph", "\"platform/launch/launcher.h\"", false},
+                      Probe{"src/platform/graph", "\"platform/pc/keyboard.h\"", true},
+                      Probe{"src/model", "\"platform/pc/keyboard.h\"", false},
+                      Probe{"src/render", "\"viewer/view_object.h\"", false},
+                      Probe{"src/app", "\"model/real48.h\"", true},
+                      Probe{"src/render", "<unistd.h>", false},
+                      Probe{"src/platform/pc", "<sys/stat.h>", true}),
+    [](const ::testing::TestParamInfo<Probe>& info) { return std::to_string(info.index); });
+
+}  // namespace
