@@ -19,125 +19,9 @@
 #include "platform/window/host_shot.h"
 #include "platform/window/page_picture.h"
 #include "platform/window/picture_fit.h"
+#include "platform/window/window_keys.h"
 
 namespace {
-
-HostKeyDown Plain(uint8_t code) {
-  HostKeyDown key;
-  key.Gives = true;
-  key.Code = code;
-  return key;
-}
-
-HostKeyDown Extended(uint8_t scan) {
-  HostKeyDown key = Plain(scan);
-  key.Extended = true;
-  return key;
-}
-
-// A keypad digit or point: its text (Num Lock on) wins over the extended key of its second
-// meaning.
-HostKeyDown Keypad(uint8_t scan) {
-  HostKeyDown key = Extended(scan);
-  key.Held = true;
-  return key;
-}
-
-// The letter of a letter key as the layout shows it, else by its place (for layouts without Latin
-// letters); 0 for other keys.
-char LetterOf(const SDL_Keysym& key) {
-  if (key.sym >= SDLK_a && key.sym <= SDLK_z) {
-    return static_cast<char>(key.sym);
-  }
-  if (key.scancode >= SDL_SCANCODE_A && key.scancode <= SDL_SCANCODE_Z) {
-    return static_cast<char>('a' + (key.scancode - SDL_SCANCODE_A));
-  }
-  return 0;
-}
-
-HostKeyDown LetterKey(const SDL_Keysym& key) {
-  const char letter = LetterOf(key);
-  HostKeyDown down;
-  if (letter == 0) {
-    return down;  // its text input, if any, is the keystroke
-  }
-  if ((key.mod & KMOD_ALT) != 0) {
-    // Held: when the text input is not the letter, the key was AltGr and types that character.
-    down = Extended(LetterScanCode(letter));
-    down.Held = true;
-    down.Letter = letter;
-  } else if ((key.mod & KMOD_CTRL) != 0) {
-    down = Plain(static_cast<uint8_t>(letter - 'a' + 1));
-    down.Letter = letter;
-  }
-  return down;
-}
-
-HostKeyDown Translate(const SDL_Keysym& key) {
-  if (key.sym >= SDLK_F1 && key.sym <= SDLK_F10) {
-    return Extended(static_cast<uint8_t>(59 + (key.sym - SDLK_F1)));
-  }
-  switch (key.sym) {
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-      return Plain(13);
-    case SDLK_ESCAPE:
-      return Plain(27);
-    // A Mac has no Ins key: Cmd+Delete gives it.
-    case SDLK_BACKSPACE:
-      return (key.mod & KMOD_GUI) != 0 ? Extended(82) : Plain(8);
-    case SDLK_TAB:
-      return Plain(9);
-    case SDLK_F11:
-      return Extended(133);
-    case SDLK_F12:
-      return Extended(134);
-    case SDLK_HOME:
-      return Extended(71);
-    case SDLK_UP:
-      return Extended(72);
-    case SDLK_PAGEUP:
-      return Extended(73);
-    case SDLK_LEFT:
-      return Extended(75);
-    case SDLK_RIGHT:
-      return Extended(77);
-    case SDLK_END:
-      return Extended(79);
-    case SDLK_DOWN:
-      return Extended(80);
-    case SDLK_PAGEDOWN:
-      return Extended(81);
-    case SDLK_INSERT:
-      return Extended(82);
-    case SDLK_DELETE:
-      return Extended(83);
-    case SDLK_KP_7:
-      return Keypad(71);
-    case SDLK_KP_8:
-      return Keypad(72);
-    case SDLK_KP_9:
-      return Keypad(73);
-    case SDLK_KP_4:
-      return Keypad(75);
-    case SDLK_KP_5:
-      return Keypad(76);
-    case SDLK_KP_6:
-      return Keypad(77);
-    case SDLK_KP_1:
-      return Keypad(79);
-    case SDLK_KP_2:
-      return Keypad(80);
-    case SDLK_KP_3:
-      return Keypad(81);
-    case SDLK_KP_0:
-      return Keypad(82);
-    case SDLK_KP_PERIOD:
-      return Keypad(83);
-    default:
-      return LetterKey(key);
-  }
-}
 
 class WindowDisplay final : public Display {
  public:
@@ -161,7 +45,6 @@ class WindowDisplay final : public Display {
   void WaitForEvent(int timeoutMs);
   void Handle(const SDL_Event& event);
   void HandleKeyDown(const SDL_KeyboardEvent& key);
-  bool HandleHostKey(const SDL_KeyboardEvent& key);
   void ToggleFullscreen();
   void TakeShot();
   void Present();
@@ -402,28 +285,17 @@ void WindowDisplay::Handle(const SDL_Event& event) {
 }
 
 void WindowDisplay::HandleKeyDown(const SDL_KeyboardEvent& key) {
-  if (HandleHostKey(key)) {
-    keys_.KeyDown(HostKeyDown{}, Ticks());  // nothing of it reaches the program
+  const WindowKey own = WindowKeyOf(key.keysym);
+  if (own == WindowKey::None) {
+    keys_.KeyDown(TranslateKey(key.keysym), Ticks());
     return;
   }
-  keys_.KeyDown(Translate(key.keysym), Ticks());
-}
-
-bool WindowDisplay::HandleHostKey(const SDL_KeyboardEvent& key) {
-  const SDL_Keycode sym = key.keysym.sym;
-  if ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (key.keysym.mod & KMOD_ALT) != 0) {
-    if (key.repeat == 0) {
-      ToggleFullscreen();
-    }
-    return true;
+  if (key.repeat == 0 && own == WindowKey::Fullscreen) {
+    ToggleFullscreen();
+  } else if (key.repeat == 0) {
+    TakeShot();
   }
-  if (sym == SDLK_F5 && (key.keysym.mod & KMOD_CTRL) != 0) {
-    if (key.repeat == 0) {
-      TakeShot();
-    }
-    return true;
-  }
-  return false;
+  keys_.KeyDown(HostKeyDown{}, Ticks());  // nothing of it reaches the program
 }
 
 void WindowDisplay::ToggleFullscreen() {
