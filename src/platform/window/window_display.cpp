@@ -17,9 +17,9 @@
 #include "platform/pc/keyboard.h"
 #include "platform/window/host_keystrokes.h"
 #include "platform/window/host_shot.h"
-#include "platform/window/page_picture.h"
 #include "platform/window/picture_fit.h"
 #include "platform/window/window_keys.h"
+#include "platform/window/window_picture.h"
 
 namespace {
 
@@ -48,7 +48,6 @@ class WindowDisplay final : public Display {
   void ToggleFullscreen();
   void TakeShot();
   void Present();
-  bool Upload(const ScreenFrame& frame, int width, int height);
 
   WindowOptions options_;
   std::chrono::steady_clock::time_point start_;
@@ -56,16 +55,7 @@ class WindowDisplay final : public Display {
   bool sdlStarted_ = false;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
-  int textureWidth_ = 0;
-  int textureHeight_ = 0;
-  PicturePlan plan_;  // for the page and picture sizes below
-  int planPageWidth_ = 0;
-  int planPageHeight_ = 0;
-  int planPictureWidth_ = 0;
-  int planPictureHeight_ = 0;
-  bool uploadedValid_ = false;
-  uint64_t uploaded_ = 0;  // the generation the texture holds
+  WindowPicture picture_;
   bool presentedValid_ = false;
   uint64_t presented_ = 0;  // the generation last presented
   bool exposed_ = true;     // the window needs a redraw whatever the generation
@@ -156,10 +146,7 @@ bool WindowDisplay::OpenWindow() {
 }
 
 void WindowDisplay::Close() {
-  if (texture_ != nullptr) {
-    SDL_DestroyTexture(texture_);
-    texture_ = nullptr;
-  }
+  ReleaseWindowPicture(picture_);
   if (renderer_ != nullptr) {
     SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
@@ -277,7 +264,7 @@ void WindowDisplay::Handle(const SDL_Event& event) {
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
       exposed_ = true;
-      uploadedValid_ = false;
+      picture_.UploadedValid = false;
       break;
     default:
       break;
@@ -316,88 +303,12 @@ void WindowDisplay::TakeShot() {
   }
 }
 
-// The texture in the window surface's own layout when that is 32-bit true colour, so that
-// showing it is a plain copy.
-Uint32 TextureFormat(SDL_Window* window) {
-  const Uint32 format = SDL_GetWindowPixelFormat(window);
-  return format == SDL_PIXELFORMAT_RGB888 ? format : Uint32{SDL_PIXELFORMAT_ARGB8888};
-}
-
-// The picture converted at its size in the window into the streaming texture, which is copied
-// unscaled; the texture and the tables of the scale are made anew when a size changes.
-bool WindowDisplay::Upload(const ScreenFrame& frame, int width, int height) {
-  if (texture_ == nullptr || width != textureWidth_ || height != textureHeight_) {
-    if (texture_ != nullptr) {
-      SDL_DestroyTexture(texture_);
-    }
-    texture_ = SDL_CreateTexture(renderer_, TextureFormat(window_), SDL_TEXTUREACCESS_STREAMING,
-                                 width, height);
-    if (texture_ == nullptr) {
-      return false;
-    }
-    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
-    textureWidth_ = width;
-    textureHeight_ = height;
-    uploadedValid_ = false;
-  }
-  if (frame.Width != planPageWidth_ || frame.Height != planPageHeight_ ||
-      width != planPictureWidth_ || height != planPictureHeight_) {
-    plan_ = PlanPicture(frame.Width, frame.Height, width, height);
-    planPageWidth_ = frame.Width;
-    planPageHeight_ = frame.Height;
-    planPictureWidth_ = width;
-    planPictureHeight_ = height;
-    uploadedValid_ = false;
-  }
-  if (uploadedValid_ && uploaded_ == frame.Generation) {
-    return true;
-  }
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) {
-    return false;
-  }
-  ConvertPage(frame, plan_, static_cast<uint32_t*>(pixels), pitch);
-  SDL_UnlockTexture(texture_);
-  uploaded_ = frame.Generation;
-  uploadedValid_ = true;
-  return true;
-}
-
-// The bars around the picture in black: only they, as the picture covers the rest.
-void DrawLetterbox(SDL_Renderer* renderer, const PictureRect& rect, int width, int height) {
-  const SDL_Rect bars[] = {
-      {0, 0, width, rect.Y},
-      {0, rect.Y + rect.Height, width, height - rect.Y - rect.Height},
-      {0, rect.Y, rect.X, rect.Height},
-      {rect.X + rect.Width, rect.Y, width - rect.X - rect.Width, rect.Height},
-  };
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  for (const SDL_Rect& bar : bars) {
-    if (bar.w > 0 && bar.h > 0) {
-      SDL_RenderFillRect(renderer, &bar);
-    }
-  }
-}
-
 void WindowDisplay::Present() {
   const ScreenFrame frame = CurrentScreen();
   if (!exposed_ && presentedValid_ && presented_ == frame.Generation) {
     return;
   }
-  int outputWidth = 0;
-  int outputHeight = 0;
-  SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
-  const PictureRect rect = FitPicture(outputWidth, outputHeight);
-  if (frame.Graphics && rect.Width > 0 && Upload(frame, rect.Width, rect.Height)) {
-    DrawLetterbox(renderer_, rect, outputWidth, outputHeight);
-    const SDL_Rect target{rect.X, rect.Y, rect.Width, rect.Height};
-    SDL_RenderCopy(renderer_, texture_, nullptr, &target);
-  } else {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-  }
+  DrawWindowPicture(picture_, renderer_, window_, frame);
   SDL_RenderPresent(renderer_);
   presented_ = frame.Generation;
   presentedValid_ = true;
