@@ -4,6 +4,7 @@
 
 namespace {
 
+// The named keys by the SDL key that gives them, whatever the modifiers.
 struct SymKey {
   SDL_Keycode Sym;
   PcKey Key;
