@@ -4,27 +4,26 @@
 include(GNUInstallDirs)
 set(TESSALOOM_DOC_DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tessaloom)
 set(TESSALOOM_EXAMPLES_DESTINATION ${CMAKE_INSTALL_DATADIR}/tessaloom/examples)
-# As the manual pages name them.
+# As the build's copies of the manual pages name them.
 set(TESSALOOM_DOC_DIR ${CMAKE_INSTALL_PREFIX}/${TESSALOOM_DOC_DESTINATION})
 set(TESSALOOM_EXAMPLES_DIR ${CMAKE_INSTALL_PREFIX}/${TESSALOOM_EXAMPLES_DESTINATION})
 
 install(TARGETS tessaloom 3dotool RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-# Manual pages, compressed as distributions keep them (-n: no name or time, the same bytes
-# every build).
-set(manPages "")
+# The manual pages name the installed folders, so they are written when the prefix is known: at
+# install time (CPack installs under /usr whatever the build's prefix), compressed as
+# distributions keep them. The build's own copies, for man -l, name the build's prefix.
 foreach(page tessaloom 3dotool)
   configure_file(${CMAKE_SOURCE_DIR}/docs/${page}.1.in ${CMAKE_BINARY_DIR}/man/${page}.1 @ONLY)
-  add_custom_command(
-    OUTPUT ${CMAKE_BINARY_DIR}/man/${page}.1.gz
-    COMMAND gzip -9nkf ${CMAKE_BINARY_DIR}/man/${page}.1
-    DEPENDS ${CMAKE_BINARY_DIR}/man/${page}.1
-    VERBATIM)
-  list(APPEND manPages ${CMAKE_BINARY_DIR}/man/${page}.1.gz)
 endforeach()
-add_custom_target(man_pages ALL DEPENDS ${manPages})
-install(FILES ${manPages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-
+install(CODE "
+  set(PROJECT_VERSION ${PROJECT_VERSION})
+  set(TESSALOOM_SOURCE_DIR \"${CMAKE_SOURCE_DIR}\")
+  set(TESSALOOM_WORK_DIR \"${CMAKE_BINARY_DIR}/man/installed\")
+  set(TESSALOOM_DOC_DESTINATION ${TESSALOOM_DOC_DESTINATION})
+  set(TESSALOOM_EXAMPLES_DESTINATION ${TESSALOOM_EXAMPLES_DESTINATION})
+  set(TESSALOOM_MAN_DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  include(\"${CMAKE_SOURCE_DIR}/cmake/install_man_pages.cmake\")")
 install(FILES desktop/tessaloom.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES desktop/tessaloom.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 foreach(size 48 128 256)

@@ -72,8 +72,13 @@ cmp -s "$work/run/viewer.png" "$work/render.png" ||
   fail "the installed tessaloom does not show the example as 3dotool renders it"
 cmp -s "$examples/house.3do" "$top/examples/house.3do" || fail "the example was saved over"
 for page in tessaloom 3dotool; do
-  MANPAGER=cat MANWIDTH=80 man "$page" </dev/null | grep -q "^NAME" || fail "man $page"
+  LC_ALL=C.UTF-8 MANPAGER=cat MANWIDTH=80 man --warnings "$page" </dev/null >"$work/$page.txt" \
+    2>"$work/$page.err" || fail "man $page: $(cat "$work/$page.err")"
+  [ ! -s "$work/$page.err" ] || fail "man --warnings $page: $(cat "$work/$page.err")"
+  grep -q "^NAME" "$work/$page.txt" || fail "man $page shows no page"
 done
+grep -q "/usr/share/tessaloom/examples/" "$work/tessaloom.txt" ||
+  fail "man tessaloom does not name the installed examples"
 if [ -f /usr/share/mime/globs2 ]; then
   grep -q "application/x-tessaloom-object:\*\.3do" /usr/share/mime/globs2 ||
     fail "the MIME database does not know *.3do"
