@@ -14,25 +14,25 @@ function(_tessaloom_copyright_text text out)
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
-file(READ ${CMAKE_SOURCE_DIR}/LICENSE licenseText)
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE licenseText)
 string(REGEX REPLACE "^MIT License\n\nCopyright[^\n]*\n\n" "" licenseText "${licenseText}")
 _tessaloom_copyright_text("${licenseText}" TESSALOOM_LICENSE_TEXT)
-file(READ ${CMAKE_SOURCE_DIR}/LICENSE.fonts fontTerms)
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE.fonts fontTerms)
 string(REGEX REPLACE "^.*\n(This distribution of the Hershey Fonts)" "\\1" fontTerms
        "${fontTerms}")
 _tessaloom_copyright_text("${fontTerms}" TESSALOOM_HERSHEY_TERMS)
-configure_file(${CMAKE_SOURCE_DIR}/packaging/copyright.in ${CMAKE_BINARY_DIR}/package/copyright
+configure_file(${PROJECT_SOURCE_DIR}/packaging/copyright.in ${PROJECT_BINARY_DIR}/package/copyright
                @ONLY)
 
 # The changelog of a native package, compressed as Debian keeps it.
-configure_file(${CMAKE_SOURCE_DIR}/packaging/changelog ${CMAKE_BINARY_DIR}/package/changelog COPYONLY)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/changelog ${PROJECT_BINARY_DIR}/package/changelog COPYONLY)
 add_custom_command(
-  OUTPUT ${CMAKE_BINARY_DIR}/package/changelog.gz
-  COMMAND gzip -9nkf ${CMAKE_BINARY_DIR}/package/changelog
-  DEPENDS ${CMAKE_BINARY_DIR}/package/changelog
+  OUTPUT ${PROJECT_BINARY_DIR}/package/changelog.gz
+  COMMAND gzip -9nkf ${PROJECT_BINARY_DIR}/package/changelog
+  DEPENDS ${PROJECT_BINARY_DIR}/package/changelog
   VERBATIM)
-add_custom_target(package_changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/package/changelog.gz)
-install(FILES ${CMAKE_BINARY_DIR}/package/copyright ${CMAKE_BINARY_DIR}/package/changelog.gz
+add_custom_target(package_changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/package/changelog.gz)
+install(FILES ${PROJECT_BINARY_DIR}/package/copyright ${PROJECT_BINARY_DIR}/package/changelog.gz
         DESTINATION ${TESSALOOM_DOC_DESTINATION})
 
 set(CPACK_GENERATOR DEB)
