@@ -16,7 +16,7 @@ if ! command -v clang++ >/dev/null; then
   exit 0
 fi
 dir="$top/build-fuzz"
-cmake -S "$top" -B "$dir" -DCMAKE_CXX_COMPILER=clang++ -DTESSALOOM_FUZZ=ON \
+cmake -S "$top" -B "$dir" -DCMAKE_CXX_COMPILER=clang++ -DTESSALOOM_FUZZ=ON -DTESSALOOM_WERROR=ON \
   -DTESSALOOM_SANITIZE=ON -DTESSALOOM_TESTS=OFF >/dev/null
 cmake --build "$dir" -j"$(nproc)" --target object_file_fuzzer key_fuzzer
 mkdir -p "$dir/findings"

@@ -28,3 +28,8 @@ BUILD_PACKAGES=(g++ make cmake pkg-config libpng-dev libsdl2-dev)
 TEST_PACKAGES=(googletest libgtest-dev xvfb xdotool xauth libx11-dev)
 # What the fuzz targets need: clang and its fuzzer and sanitizer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# What scripts/make_icons.sh needs: Python's imaging library.
+ICON_PACKAGES=(python3 python3-pil)
+# What scripts/check_package.sh needs: the package's checker, the desktop entry's validator and
+# the manual page reader.
+PACKAGE_PACKAGES=(dpkg-dev file lintian desktop-file-utils man-db)

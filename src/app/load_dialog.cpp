@@ -57,20 +57,23 @@ bool ObjectFromFileStart(const std::vector<uint8_t>& bytes, Object3D& object, st
   return true;
 }
 
-bool FileExists(std::string Name) {
-  return FileOpensForUpdate(Name);
+bool FileExists(std::string Name, std::string& Reason) {
+  if (Name.empty()) {
+    Reason = "FileName does not exist.";
+    return false;
+  }
+  return FileOpensForReading(Name, Reason);
 }
 
-void LoadObjectDialog() {
-  const std::string name = PickFile(ObjectFilePattern, FileListTextSize);
-  if (!FileExists(name)) {
-    ShowLoadFailure("FileName does not exist.");
+void LoadObjectFile(const std::string& Name) {
+  std::string reason;
+  if (!FileExists(Name, reason)) {
+    ShowLoadFailure(reason);
     return;
   }
   // Decoded aside first, so that a refused file leaves the object as it was.
   Object3D loaded;
-  std::string reason;
-  if (!ReadObjectFile(name, loaded, reason)) {
+  if (!ReadObjectFile(Name, loaded, reason)) {
     ShowLoadFailure(reason);
     return;
   }
@@ -80,4 +83,8 @@ void LoadObjectDialog() {
   Point3 centre;
   ObjectCentroid(centre);
   ProjectionDepth = centre.Z / Real48FromInt(2);
+}
+
+void LoadObjectDialog() {
+  LoadObjectFile(PickFile(ObjectFilePattern, FileListTextSize));
 }

@@ -104,8 +104,35 @@ void SetHints() {
   SDL_SetHint(SDL_HINT_APP_NAME, "Tessaloom");
 }
 
+bool Set(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0';
+}
+
+// Left to itself SDL tries each of its video drivers, and one with no desktop in reach may still
+// write to stderr: the Wayland client library does when XDG_RUNTIME_DIR is unset. Unless
+// SDL_VIDEODRIVER chooses, SDL is offered only the drivers that can show something, Wayland only
+// when it can be reached.
+void OfferDrivers() {
+  if (Set("SDL_VIDEODRIVER")) {
+    return;
+  }
+  const bool wayland = Set("WAYLAND_SOCKET") || Set("XDG_RUNTIME_DIR") ||
+                       (Set("WAYLAND_DISPLAY") && std::getenv("WAYLAND_DISPLAY")[0] == '/');
+  std::string drivers;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    const std::string name = SDL_GetVideoDriver(i);
+    if (name == "offscreen" || name == "dummy" || (name == "wayland" && !wayland)) {
+      continue;
+    }
+    drivers += (drivers.empty() ? "" : ",") + name;
+  }
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
+
 bool WindowDisplay::OpenWindow() {
   SetHints();
+  OfferDrivers();
   std::string why;
   sdlStarted_ = SDL_Init(SDL_INIT_VIDEO) == 0;
   if (!sdlStarted_) {
@@ -128,11 +155,12 @@ bool WindowDisplay::OpenWindow() {
       why = SDL_GetError();
     }
   }
+  // Without a window nothing the program does can be seen: it ends here, with this line alone.
   if (!why.empty()) {
     ConsoleWriteErrorLine("tessaloom: no desktop to open a window on (" + why +
-                          "); a run without one needs --headless --keys FILE");
+                          "); a run without one needs --headless --keys SCRIPT");
     Close();
-    return false;
+    Halt(1);
   }
   SDL_SetWindowMinimumSize(window_, 160, 120);
   SDL_StartTextInput();
