@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "app/object_file_load.h"
 #include "geometry/depth_order.h"
 #include "model/object3d.h"
 #include "model/program_state.h"

@@ -1,6 +1,8 @@
 // 3dotool export, and the way back in: the geometry survives the round trip.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "model/object_codec.h"
 #include "tools/tool_run.h"
 
@@ -61,24 +63,26 @@ TEST(ToolExport, RoundTripKeepsEveryCoordinate) {
   }
 }
 
-TEST(ToolExport, OverLimitCountsAreCutAsTheEditorDoesAndTold) {
-  const std::string dir = MakeTempDir();
+// What the editor refuses is not converted: export and render say why and write nothing.
+TEST(ToolExport, FilesTheEditorRefusesAreNotConverted) {
   Object3D object;
   object.PolygonCount = 40;
   for (Polygon& polygon : object.Polygons) {
     polygon.PointCount = 3;
   }
-  object.Polygons[2].PointCount = 500;
   uint8_t bytes[ObjectFileSize];
   EncodeObject(object, bytes);
+  const std::string dir = MakeTempDir();
   WriteFileBytes(dir + "/big.3do", std::string(bytes, bytes + ObjectFileSize));
-  const RunResult run = RunTool(dir, {"export", "big.3do", "big.obj"});
-  ASSERT_EQ(run.Status, 0) << run.Err;
-  EXPECT_NE(run.Err.find("big.3do: warning: polygon count 40"), std::string::npos) << run.Err;
-  EXPECT_NE(run.Err.find("polygon 3 has a point count of 500"), std::string::npos) << run.Err;
-  const std::string text = ReadFileBytes(dir + "/big.obj");
-  EXPECT_EQ(CountLines(text, "f "), 30);
-  EXPECT_NE(text.find("f 1 1 1 1 1 1 1 1 1 1 1\n"), std::string::npos);  // 11 of the 500
+  for (const std::vector<std::string>& words : std::vector<std::vector<std::string>>{
+           {"export", "big.3do", "big.obj"}, {"render", "big.3do", "big.png"}}) {
+    const RunResult run = RunTool(dir, words);
+    EXPECT_EQ(run.Status, 1) << words[0];
+    EXPECT_EQ(run.Err,
+              "3dotool: big.3do: the editor refuses this file: Not an object file. Its polygon "
+              "count is 40, over the limit of 30.\n");
+    EXPECT_FALSE(std::filesystem::exists(dir + "/" + words[2])) << words[0];
+  }
 }
 
 TEST(ToolExport, PolygonsWithoutPointsAreLeftOut) {

@@ -81,7 +81,10 @@ int RunRender(const std::vector<std::string>& words) {
   if (!ReadObjectFile(in, read, reason)) {
     return ReportFileError(in, reason);
   }
-  if (!SetUpView(split, read.Object, reason)) {
+  if (!read.Load.Accepted) {
+    return ReportFileError(in, RefusalText(read.Load));
+  }
+  if (!SetUpView(split, read.Load.Object, reason)) {
     return ReportUsageError("render: " + reason);
   }
   for (const std::string& warning : ObjectFileWarnings(read)) {
