@@ -44,14 +44,16 @@ TEST(ToolExport, SharedCornersAreWrittenOnce) {
   EXPECT_NE(off.find("\n4 0 1 2 3\n"), std::string::npos) << off;
 }
 
-// An object of awkward values (thirds, tiny and huge magnitudes, a pentagon, a one-point
-// polygon) goes out and comes back in byte for byte, through either format.
+// An object of awkward values (thirds, tiny and huge magnitudes, the largest and the smallest
+// the 6-byte real holds, a pentagon, a one-point polygon) goes out and comes back in byte for
+// byte, through either format.
 TEST(ToolExport, RoundTripKeepsEveryCoordinate) {
   const std::string dir = MakeTempDir();
   WriteFileBytes(dir + "/odd.obj",
                  "v 0.333333333333333 -1e-30 7\nv 1e30 2 -3.1\nv -0.1 0.2 0.3\n"
                  "v 5 5 5\nv 6 6 6\n"
-                 "f 1 2 3 4 5\nf 3\nf 5 4 3 2\n");
+                 "v -170141183460314489226776631181521715200 2.938735877055718769921841e-39 0\n"
+                 "f 1 2 3 4 5\nf 3\nf 5 4 3 2 6\n");
   ASSERT_EQ(RunTool(dir, {"import", "odd.obj", "odd.3do"}).Status, 0);
   const std::string original = ReadFileBytes(dir + "/odd.3do");
   for (const char* format : {"obj", "off"}) {
