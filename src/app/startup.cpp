@@ -34,7 +34,7 @@ void LoadStartFile() {
     return;
   }
   OpenGraphics(MenuConfig, "");
-  LoadObjectFile(StartFile());
+  LoadObjectOrShowNotice(StartFile());
 }
 
 }  // namespace

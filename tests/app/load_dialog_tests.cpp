@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "app/object_file_load.h"
 #include "geometry/depth_order.h"
 #include "model/object3d.h"
 #include "model/program_state.h"
@@ -177,10 +178,10 @@ TEST_F(LoadObject, ReadOnlyFileLoadsAndANamedFileLoadsWithoutTheList) {
   Reset();
   KeyFeed keys("x");
   MenuScreen screen;
-  LoadObjectFile("locked.3do");
+  LoadObjectOrShowNotice("locked.3do");
   EXPECT_TRUE(ObjectLoaded);
   EXPECT_TRUE(SameBytes(TheObject, SampleCube(100)));
-  LoadObjectFile("missing.3do");  // the notice, one key, and the object as it was
+  LoadObjectOrShowNotice("missing.3do");  // the notice, one key, and the object as it was
   EXPECT_TRUE(NoticeShown(ScreenPixels()));
   EXPECT_TRUE(keys.UsedUp());
   EXPECT_TRUE(SameBytes(TheObject, SampleCube(100)));

@@ -13,8 +13,8 @@ constexpr char HelpText[] =
     "Object files (.3do) of the Tessaloom editor on the command line.\n"
     "\n"
     "  3dotool info FILE\n"
-    "      polygons and their points, bounding box, centroid, the projection depth a load\n"
-    "      gives, and warnings for anything out of the ordinary\n"
+    "      polygons and their points, bounding box, centroid and the projection depth a\n"
+    "      load gives; of a file the editor refuses, why\n"
     "  3dotool import IN OUT.3do [--fit]\n"
     "      IN in Wavefront OBJ or OFF; each face becomes one polygon (at most 30 faces of at\n"
     "      most 11 points); --fit moves and scales the object so that the viewer shows it\n"
@@ -26,6 +26,7 @@ constexpr char HelpText[] =
     "      the viewer's first frame of the object, banner included, as a 640x350 PNG\n"
     "  3dotool --help | --version\n"
     "\n"
+    "Export and render refuse a file that the editor refuses to load.\n"
     "Exit status: 0 on success, 1 when a file cannot be read, converted or written,\n"
     "2 for a wrong command line.\n";
 

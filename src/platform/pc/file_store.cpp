@@ -114,10 +114,15 @@ bool ReadFileStart(const std::string& name, size_t limit, std::vector<uint8_t>& 
     reason = Reason(errno);
     return false;
   }
-  bytes.resize(limit);
+  // The buffer grows with what the file gives: a generous limit must not cost a small file
+  // the limit's size in memory.
+  constexpr size_t firstRead = size_t{64} << 10;
   size_t got = 0;
   while (got < limit) {
-    ssize_t n = read(fd, bytes.data() + got, limit - got);
+    if (got == bytes.size()) {
+      bytes.resize(std::min(limit, std::max(firstRead, 2 * got)));
+    }
+    ssize_t n = read(fd, bytes.data() + got, bytes.size() - got);
     if (n < 0 && errno == EINTR) {
       continue;
     }
