@@ -43,4 +43,14 @@ foreach(example ${examples})
 endforeach()
 file(WRITE ${site}/examples/index.txt "${exampleList}")
 
+
+# The benchmark of a viewer frame in the browser (scripts/web_bench.sh), beside the site.
+add_executable(tessaloom_frame_bench EXCLUDE_FROM_ALL bench/web/frame_bench.cpp)
+target_include_directories(tessaloom_frame_bench PRIVATE ${CMAKE_SOURCE_DIR})
+target_link_libraries(tessaloom_frame_bench PRIVATE render platform_web)
+set_target_properties(tessaloom_frame_bench PROPERTIES OUTPUT_NAME frame_bench SUFFIX .js
+                      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+target_link_options(tessaloom_frame_bench PRIVATE ${TESSALOOM_WEB_LINK_OPTIONS})
+configure_file(bench/web/index.html ${CMAKE_BINARY_DIR}/bench/index.html COPYONLY)
+
 tessaloom_layout_check()

@@ -3,10 +3,10 @@
 import assert from "node:assert/strict";
 import path from "node:path";
 import { after, before, test } from "node:test";
-import { headlessShots } from "./support/headless.mjs";
+import { headlessShots, runHeadlessOf } from "./support/headless.mjs";
 import { canvasPixels, litPixels, pictureDifference } from "./support/pixels.mjs";
 import { launchBrowser, openPage, serveSite, top } from "./support/site.mjs";
-import { typeKeyScript } from "./support/typist.mjs";
+import { typeKeys, typeKeyScript } from "./support/typist.mjs";
 
 let site;
 let browser;
@@ -44,5 +44,22 @@ test("keys typed through the page give the headless run's screens", async () => 
     assert.ok(expected[name], `the headless run took no shot ${name}`);
     assert.equal(pictureDifference(shots[name], expected[name]), "", name);
   }
+  await context.close();
+});
+
+test("Quit ends the program, and the page says so with the lines it wrote", async () => {
+  const keys = "<Space><wait 1><Up><Enter>";
+  const expected = runHeadlessOf(keys);
+  assert.equal(expected.status, 0);
+  const { page, context } = await openPage(browser, site.url);
+  await typeKeys(page, keys);
+  await page.waitForFunction(() => window.tessaloom.state === "ended");
+  assert.equal(await page.evaluate(() => window.tessaloom.exitStatus), 0);
+  const lines = await page.evaluate(() => window.tessaloom.lines);
+  assert.deepEqual(lines, expected.stdout.split("\n").slice(0, -1));
+  assert.ok(await page.isVisible("text=Tessaloom has ended."));
+  // The text screen the program left.
+  const screen = await canvasPixels(page);
+  assert.equal(litPixels(screen, { left: 0, top: 0, right: 639, bottom: 479 }).length, 0);
   await context.close();
 });

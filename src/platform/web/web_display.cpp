@@ -8,6 +8,7 @@
 
 #include "platform/graph/palette.h"
 #include "platform/graph/screen.h"
+#include "platform/pc/halt.h"
 #include "platform/pc/keyboard.h"
 #include "platform/web/browser_keys.h"
 #include "platform/web/page.h"
@@ -17,15 +18,16 @@ namespace {
 class WebDisplay final : public Display {
  public:
   explicit WebDisplay(MeshImporter importer) : importer_(importer), start_(emscripten_get_now()) {}
+  ~WebDisplay() override;
 
   bool OpenScreen(int /*width*/, int /*height*/) override { return true; }
   uint32_t Ticks() override;
   void Wait(uint32_t ms) override;
   void PollKeys(bool block) override;
   void FolderChanged() override;
+  void Present();
 
  private:
-  void Present();
   void Turn(PageState state, uint32_t ms);
   void TakeNews();
   void TakeKeys();
@@ -38,6 +40,14 @@ class WebDisplay final : public Display {
   uint64_t presented_ = 0;
   std::vector<uint8_t> picture_;
 };
+
+WebDisplay* Shown = nullptr;  // the display whose picture the page shows when the program ends
+
+WebDisplay::~WebDisplay() {
+  if (Shown == this) {
+    Shown = nullptr;
+  }
+}
 
 uint32_t WebDisplay::Ticks() {
   return static_cast<uint32_t>(emscripten_get_now() - start_);
@@ -131,8 +141,23 @@ void WebDisplay::TakeFiles() {
   }
 }
 
+// The page keeps the program's last picture (the text screen after Quit, the graphics screen of
+// a fatal error) behind its word that the program has ended.
+void PresentAtHalt() {
+  if (Shown != nullptr) {
+    Shown->Present();
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<Display> CreateWebDisplay(MeshImporter importer) {
-  return std::make_unique<WebDisplay>(importer);
+  auto display = std::make_unique<WebDisplay>(importer);
+  static bool registered = false;
+  if (!registered) {
+    registered = true;
+    AtHalt(PresentAtHalt);
+  }
+  Shown = display.get();
+  return display;
 }

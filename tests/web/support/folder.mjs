@@ -13,7 +13,9 @@ export async function downloadObject(page, name) {
     page.waitForEvent("download"),
     page.click(`#folder a:text-is("${name}")`),
   ]);
+  // Closing the list gives the keys back to the screen.
   await page.click("#objects summary");
+  await page.waitForFunction(() => document.activeElement.id === "screen");
   return readFileSync(await download.path());
 }
 

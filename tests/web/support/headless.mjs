@@ -28,9 +28,10 @@ function program() {
   return found;
 }
 
-// The script's shots by name; the run ends as the script does (status 3). The folder holds
-// the examples and the files given (name to bytes).
-export function headlessShots(keyFile, files = {}) {
+// The script's run: its shots by name, what it wrote to standard output, and its exit status
+// (3 when the script ended first). The folder holds the examples and the files given (name to
+// bytes).
+export function runHeadless(keyFile, files = {}) {
   const folder = mkdtempSync(path.join(tmpdir(), "tessaloom-web-"));
   try {
     for (const [name, bytes] of Object.entries(files)) {
@@ -41,15 +42,20 @@ export function headlessShots(keyFile, files = {}) {
         cpSync(path.join(top, "examples", name), path.join(folder, name));
       }
     }
+    let stdout = "";
+    let status = 0;
     try {
-      execFileSync(program(), ["--headless", "--keys", keyFile, "--shots", folder], {
+      stdout = execFileSync(program(), ["--headless", "--keys", keyFile, "--shots", folder], {
         cwd: folder,
+        encoding: "utf8",
         stdio: "pipe",
       });
     } catch (error) {
       if (error.status !== 3) {
         throw error;
       }
+      stdout = error.stdout;
+      status = error.status;
     }
     const shots = {};
     for (const name of readdirSync(folder)) {
@@ -57,22 +63,30 @@ export function headlessShots(keyFile, files = {}) {
         shots[name.slice(0, -4)] = pngPixels(path.join(folder, name));
       }
     }
-    return shots;
+    return { shots, stdout, status };
   } finally {
     rmSync(folder, { recursive: true, force: true });
   }
 }
 
+export function headlessShots(keyFile, files = {}) {
+  return runHeadless(keyFile, files).shots;
+}
+
 // The same for a script given as text.
-export function headlessShotsOf(text, files = {}) {
+export function runHeadlessOf(text, files = {}) {
   const folder = mkdtempSync(path.join(tmpdir(), "tessaloom-keys-"));
   try {
     const keyFile = path.join(folder, "run.keys");
     writeFileSync(keyFile, text);
-    return headlessShots(keyFile, files);
+    return runHeadless(keyFile, files);
   } finally {
     rmSync(folder, { recursive: true, force: true });
   }
+}
+
+export function headlessShotsOf(text, files = {}) {
+  return runHeadlessOf(text, files).shots;
 }
 
 // 3dotool of the native build, as the page's import runs it: the object file's bytes.
