@@ -1,7 +1,8 @@
 // The page's budgets, measured in Debian's chromium (scripts/web_bench.sh runs this):
 //   page load to the title frame within 1 s (a first visit, fresh storage, and a return visit);
 //   the .wasm under 1 MiB compressed (gzip -9; brotli for information);
-//   a worst-case filled viewer frame within 3 times the native figure.
+//   a worst-case filled viewer frame within 3 times the native figure;
+//   and for information, the main thread's time while the main menu waits for a key.
 // Usage: node bench.mjs NATIVE_BENCH   (the native build's tessaloom_bench)
 // Exits with status 1 when a budget is missed.
 import { execFileSync, spawn } from "node:child_process";
@@ -9,6 +10,7 @@ import { readFileSync } from "node:fs";
 import path from "node:path";
 import { brotliCompressSync, constants, gzipSync } from "node:zlib";
 import { launchBrowser, top } from "./support/site.mjs";
+import { typeKeys, waitingForKey } from "./support/typist.mjs";
 
 const runs = 5;
 const build = path.join(top, "build-web");
@@ -51,6 +53,26 @@ async function titleTimes(browser, url) {
   return { first, again };
 }
 
+// Milliseconds of the main thread's time in 3 s at the main menu, by the browser's own count.
+async function idleMilliseconds(browser, url) {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.goto(url + "site/");
+  await page.waitForFunction(() => window.tessaloom && window.tessaloom.firstFrameAt !== null);
+  await typeKeys(page, "<Space><wait 1>");
+  await waitingForKey(page);
+  const session = await context.newCDPSession(page);
+  await session.send("Performance.enable");
+  const busy = async () =>
+    (await session.send("Performance.getMetrics")).metrics.find((m) => m.name === "TaskDuration")
+      .value;
+  const before = await busy();
+  await page.waitForTimeout(3000);
+  const spent = ((await busy()) - before) * 1000;
+  await context.close();
+  return spent;
+}
+
 async function browserFrames(browser, url) {
   const page = await browser.newPage();
   await page.goto(url + "bench/");
@@ -90,6 +112,7 @@ try {
   const native = nativeFrames(nativeProgram);
   const web = await browserFrames(browser, site.url);
   const { first, again } = await titleTimes(browser, site.url);
+  const idle = await idleMilliseconds(browser, site.url);
   const kb = (bytes) => (bytes / 1024).toFixed(0) + " KiB";
   const line = (what, figure, budget, ok) => {
     console.log(`${ok ? "  " : "! "}${what}: ${figure}${budget ? `  (budget ${budget})` : ""}`);
@@ -103,6 +126,8 @@ try {
   line("page load to the title frame, return visit",
     `median ${median(again).toFixed(0)} ms, slowest ${Math.max(...again).toFixed(0)} ms`,
     "1000 ms", Math.max(...again) < 1000);
+  line("the main thread while the main menu waits 3 s for a key",
+    `${idle.toFixed(1)} ms (${(idle / 30).toFixed(2)}%)`, "", true);
   for (const [name, us] of Object.entries(web)) {
     const ratio = us / native[name];
     const worst = name.endsWith("fill:1/parallel:1");

@@ -6,7 +6,7 @@ import { after, before, test } from "node:test";
 import { headlessShots, runHeadlessOf } from "./support/headless.mjs";
 import { canvasPixels, litPixels, pictureDifference } from "./support/pixels.mjs";
 import { launchBrowser, openPage, serveSite, top } from "./support/site.mjs";
-import { typeKeys, typeKeyScript } from "./support/typist.mjs";
+import { typeKeys, typeKeyScript, waitingForKey } from "./support/typist.mjs";
 
 let site;
 let browser;
@@ -61,5 +61,26 @@ test("Quit ends the program, and the page says so with the lines it wrote", asyn
   // The text screen the program left.
   const screen = await canvasPixels(page);
   assert.equal(litPixels(screen, { left: 0, top: 0, right: 639, bottom: 479 }).length, 0);
+  await context.close();
+});
+
+test("the screen keeps the program's keys from the browser, and Shift+Tab leaves it", async () => {
+  const { page, context } = await openPage(browser, site.url);
+  await typeKeys(page, "<Space><wait 1>");
+  await waitingForKey(page);
+  const focused = () => page.evaluate(() => document.activeElement.id);
+  // Tab reads as a key (which the main menu ignores) instead of moving the focus.
+  await typeKeys(page, "<Tab><PgDn><Backspace>");
+  await waitingForKey(page);
+  assert.equal(await focused(), "screen");
+  await page.keyboard.press("Shift+Tab");
+  assert.notEqual(await focused(), "screen");
+  const turns = await page.evaluate(() => window.tessaloom.turns);
+  await page.keyboard.press("ArrowDown");
+  await page.waitForTimeout(200);
+  assert.equal(await page.evaluate(() => window.tessaloom.queuedKeys), 0);
+  assert.equal(await page.evaluate(() => window.tessaloom.turns), turns);
+  await page.click("#screen");
+  assert.equal(await focused(), "screen");
   await context.close();
 });
