@@ -13,6 +13,7 @@ enum class PageState : int {
   Pausing = 1,  // in a timed wait
   Polling = 2,  // asking whether a key is waiting, between frames of its own
   Waiting = 3,  // blocked on a key read with the keyboard empty
+  Storing = 4,  // storing the folder in the browser's storage
 };
 
 // Puts a picture of width x height pixels on the screen canvas, 4 bytes a pixel (R, G, B, A),

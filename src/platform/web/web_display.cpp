@@ -106,6 +106,7 @@ void WebDisplay::PollKeys(bool block) {
 }
 
 void WebDisplay::FolderChanged() {
+  PageStatus(PageState::Storing, !KeyboardEmpty());
   PageStoreFolder();
 }
 

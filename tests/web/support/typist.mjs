@@ -56,11 +56,12 @@ export function parseKeyScript(text) {
   return items;
 }
 
-// Every key typed so far has been read, at a turn the program gave the browser since.
+// Every key typed so far has been read, as the program said at a turn it gave the browser
+// since (while it is "running", between turns, its keyboard is unknown).
 export function allKeysRead(page) {
   return page.waitForFunction(() => {
     const t = window.tessaloom;
-    return t.queuedKeys === 0 && !t.keysWaiting && t.state !== "loading";
+    return t.queuedKeys === 0 && !t.keysWaiting && !["loading", "running"].includes(t.state);
   });
 }
 

@@ -5,8 +5,11 @@
 //
 // window.tessaloom tells automation and curious users what the program does:
 //   state        "loading", then at each of the program's turns "pausing" (a timed wait),
-//                "polling" (between frames of its own, asking for keys) or "waiting" (blocked on a
-//                key read, the keyboard empty); "ended" once it has ended
+//                "polling" (between frames of its own, asking for keys), "waiting" (blocked on a
+//                key read, the keyboard empty) or "storing" (the folder, after a file was
+//                replaced); "running" from its wake-up until its next turn (the runtime's own
+//                waits, such as a file's flush to the storage, come between); "ended" once it
+//                has ended
 //   keysWaiting  keys in the program's keyboard at its last turn; queuedKeys: key-downs the page
 //                holds for it
 //   turns        how many turns the program has given the browser
@@ -56,6 +59,7 @@ var Module = (function () {
   // The program's wake-up, run the way emscripten runs its own: its end by exit() is no fault.
   function resume(wakeUp) {
     asleep = false;
+    status.state = "running";
     try {
       wakeUp();
     } catch (error) {
@@ -119,7 +123,13 @@ var Module = (function () {
   }
 
   function download(name) {
-    const bytes = Module.FS.readFile(folder + "/" + name);
+    let bytes;
+    try {
+      bytes = Module.FS.readFile(folder + "/" + name);
+    } catch (error) {
+      tellFile(name + " cannot be read for a download (" + error + ").", true);
+      return;
+    }
     const link = document.createElement("a");
     link.href = URL.createObjectURL(new Blob([bytes], { type: "application/octet-stream" }));
     link.download = name;
@@ -334,7 +344,7 @@ var Module = (function () {
         }
       },
       status(state, keysWaiting) {
-        status.state = ["", "pausing", "polling", "waiting"][state];
+        status.state = ["", "pausing", "polling", "waiting", "storing"][state];
         status.keysWaiting = keysWaiting;
         status.turns += 1;
         asleep = true;
