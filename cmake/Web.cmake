@@ -31,7 +31,7 @@ set(TESSALOOM_WEB_LINK_OPTIONS
 target_link_options(tessaloom PRIVATE ${TESSALOOM_WEB_LINK_OPTIONS})
 
 # The page around the program, and the examples a first visit finds in its folder.
-foreach(file index.html page.js page.css)
+foreach(file index.html page.js page_folder.js page.css)
   configure_file(src/platform/web/page/${file} ${site}/${file} COPYONLY)
 endforeach()
 file(GLOB examples CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/examples/*.3do)

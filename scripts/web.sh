@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Tessaloom in the browser.
 #   scripts/web.sh               installs what is missing and builds the site into build-web/site:
-#                                index.html, page.js, page.css, tessaloom.js and .wasm, examples/
+#                                index.html, page*.js, page.css, tessaloom.js and .wasm, examples/
 #   scripts/web.sh serve [PORT]  serves the built site on 127.0.0.1 (default port 8000); port 0
 #                                takes a free one, named on the first line printed
 set -euo pipefail

@@ -1,7 +1,7 @@
 "use strict";
 // The page around Tessaloom: it shows the program's screen on the canvas, gives it the keys and
-// the files the page gets, and keeps its folder in the browser's storage (IndexedDB). The program
-// calls Module.page (the web display's page.cpp); everything here runs between its turns.
+// the files the page gets, and keeps its folder in the browser's storage (page_folder.js). The
+// program calls Module.page (the web display's page.cpp); everything here runs between its turns.
 //
 // window.tessaloom tells automation and curious users what the program does:
 //   state        "loading", then at each of the program's turns "pausing" (a timed wait),
@@ -18,8 +18,6 @@
 //   lines        the lines the program wrote; exitStatus once it has ended
 
 var Module = (function () {
-  const folder = "/tessaloom";
-  const examplesMarker = folder + "/.tessaloom-examples";
   const largestFile = 16 << 20;
   const screen = document.getElementById("screen");
   const context = screen.getContext("2d", { alpha: false });
@@ -98,114 +96,8 @@ var Module = (function () {
     told.textContent = text;
     told.classList.toggle("refused", refused);
     if (!refused) {
-      listFolder();
+      folder.list();
     }
-  }
-
-  function warnStorage(error) {
-    tellFile(
-      "This browser does not keep the folder (" + error + "): saved objects last only " +
-        "until the page is closed; download them from Objects.",
-      true,
-    );
-  }
-
-  function objectNames() {
-    let names = [];
-    try {
-      names = Module.FS.readdir(folder);
-    } catch (error) {
-      return [];
-    }
-    return names
-      .filter((name) => !name.startsWith(".") && /\.3do/i.test(name))
-      .sort((a, b) => a.toLowerCase().localeCompare(b.toLowerCase()));
-  }
-
-  function download(name) {
-    let bytes;
-    try {
-      bytes = Module.FS.readFile(folder + "/" + name);
-    } catch (error) {
-      tellFile(name + " cannot be read for a download (" + error + ").", true);
-      return;
-    }
-    const link = document.createElement("a");
-    link.href = URL.createObjectURL(new Blob([bytes], { type: "application/octet-stream" }));
-    link.download = name;
-    document.body.appendChild(link);
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
-  }
-
-  function listFolder() {
-    const list = document.getElementById("folder");
-    list.replaceChildren();
-    for (const name of objectNames()) {
-      const item = document.createElement("li");
-      const link = document.createElement("a");
-      link.href = "#";
-      link.textContent = name;
-      link.addEventListener("click", (event) => {
-        event.preventDefault();
-        download(name);
-        screen.focus();
-      });
-      item.appendChild(link);
-      list.appendChild(item);
-    }
-  }
-
-  function syncFolder(populate) {
-    return new Promise((resolve) => {
-      Module.FS.syncfs(populate, (error) => {
-        if (error) {
-          warnStorage(error);
-        }
-        resolve();
-      });
-    });
-  }
-
-  // The examples come into the folder on the first visit only, so that the user's own changes
-  // stay as they are.
-  async function firstVisit() {
-    const FS = Module.FS;
-    if (FS.analyzePath(examplesMarker).exists) {
-      return;
-    }
-    try {
-      const list = await fetch("examples/index.txt");
-      if (!list.ok) {
-        throw new Error(list.statusText);
-      }
-      for (const name of (await list.text()).split("\n").filter((line) => line !== "")) {
-        const path = folder + "/" + name;
-        const file = await fetch("examples/" + encodeURIComponent(name));
-        if (file.ok && !FS.analyzePath(path).exists) {
-          FS.writeFile(path, new Uint8Array(await file.arrayBuffer()));
-        }
-      }
-      FS.writeFile(examplesMarker, "");
-      await syncFolder(false);
-    } catch (error) {
-      tellFile("The examples could not be fetched (" + error + ").", true);
-    }
-  }
-
-  function openFolder() {
-    const FS = Module.FS;
-    FS.mkdir(folder);
-    FS.mount(FS.filesystems.IDBFS, {}, folder);
-    Module.addRunDependency("folder");
-    syncFolder(true)
-      .then(firstVisit)
-      .then(() => {
-        FS.chdir(folder);
-        listFolder();
-        Module.removeRunDependency("folder");
-      });
   }
 
   function ended(exitStatus) {
@@ -312,12 +204,13 @@ var Module = (function () {
     document.getElementById("again").addEventListener("click", () => location.reload());
   }
 
+  const folder = pageFolder(tellFile, () => screen.focus());
   watchPage();
 
   return {
     print: (line) => say(line, false),
     printErr: (line) => (capturing ? capturing.push(line) : say(line, true)),
-    preRun: [openFolder],
+    preRun: [() => folder.open()],
     onRuntimeInitialized: () => markStarted(),
     // Also called when main returns into the browser at the program's first turn, asleep.
     quit: (exitStatus, toThrow) => {
@@ -370,10 +263,7 @@ var Module = (function () {
         return lines.map((line) => line + "\n").join("");
       },
       storeFolder(wakeUp) {
-        syncFolder(false).then(() => {
-          listFolder();
-          resume(wakeUp);
-        });
+        folder.store().then(() => resume(wakeUp));
       },
     },
   };
