@@ -173,8 +173,13 @@ var Module = (function () {
     window.addEventListener("resize", fit);
     fit();
     screen.addEventListener("keydown", onKeyDown);
-    screen.addEventListener("focus", () => (hint.textContent = keyHint));
-    screen.addEventListener("blur", () => (hint.textContent = clickHint));
+    const showHint = (text) => {
+      if (status.state !== "ended") {
+        hint.textContent = text;
+      }
+    };
+    screen.addEventListener("focus", () => showHint(keyHint));
+    screen.addEventListener("blur", () => showHint(clickHint));
     screen.focus();
     hint.textContent = document.activeElement === screen ? keyHint : clickHint;
     const input = document.getElementById("take-in");
