@@ -11,6 +11,8 @@
 #include <cstring>
 #include <ctime>
 
+#include "platform/pc/display.h"
+
 namespace {
 
 long WriteFailureAfter = -1;
@@ -196,6 +198,7 @@ bool ReplaceFile(const std::string& name, const uint8_t* bytes, size_t size, std
     fsync(dir);
     close(dir);
   }
+  CurrentDisplay().FolderChanged();
   return true;
 }
 

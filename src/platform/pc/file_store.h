@@ -18,8 +18,10 @@ bool ReadFileStart(const std::string& name, size_t limit, std::vector<uint8_t>& 
 
 // Replaces the file with these bytes so that it is never seen half-written: the bytes go to a new
 // temporary file in the same folder (a name no object-file pattern matches), are flushed to the
-// disk, and the temporary file is renamed over the name. On any failure the old file is as it
-// was, no temporary file is left, and the result is false with a reason.
+// disk, and the temporary file is renamed over the name; the display is then told
+// (FolderChanged), so that the file is kept wherever the display keeps files before this returns.
+// On any failure the old file is as it was, no temporary file is left, and the result is false
+// with a reason.
 bool ReplaceFile(const std::string& name, const uint8_t* bytes, size_t size, std::string& reason);
 
 // For tests of full disks and failing hardware: while set, the write of a replacement fails after
