@@ -72,11 +72,21 @@ struct BoxCase {
   std::string Characters;  // what is typed and taken back
 };
 
-// The characters whose glyph no wider than a cell: the digits and the point in every box, and
-// in the text box the letters that fit too (d, h, k, m, n, q, u, w and the wide capitals
-// reach a pixel into the next cell).
+// The characters taken back: the digits and the point in the number boxes, and in the text
+// box every character it takes but those wider than a cell, which reach a pixel into the next
+// cell (as they always have at size 2).
 const std::string Digits = "0123456789";
-const std::string TextCharacters = Digits + ".abcefgijloprstvxyzCEFIJLSTZ";
+const std::string WiderThanACell = "%&+-/<=>@ABDGHKMNOPQRUVWXY^_dhkmnquw";
+
+std::string TextCharacters() {
+  std::string characters;
+  for (char c = ' '; c <= 'z'; ++c) {
+    if (WiderThanACell.find(c) == std::string::npos) {
+      characters += c;
+    }
+  }
+  return characters;
+}
 
 const BoxCase Boxes[] = {
     {"the depth", &RealBox, 1, "Enter New Depth of Perspective Projection Plane'D'=", Digits + "."},
@@ -86,11 +96,11 @@ const BoxCase Boxes[] = {
     {"a displacement", &RealBox, 2, "Enter Displacement DeltaX", Digits + "."},
     {"the polygon count", &IntegerBox, 2, "Enter number of polygons (MAX = 30 ) : ", Digits},
     {"the shear axis", &IntegerBox, 2, "Enter Shear axis ( 0=X or 1=Y or 2=Z ) = ", Digits},
-    {"the file name", &TextBox, 2, "Enter Object filename to Save:", TextCharacters},
+    {"the file name", &TextBox, 2, "Enter Object filename to Save:", TextCharacters()},
 };
 
 std::string KeyOf(char c) {
-  return c == '<' ? "<lt>" : std::string(1, c);
+  return c == ' ' ? "<Space>" : std::string(1, c);
 }
 
 TEST(LayoutRules, BackspaceLeavesTheBoxAsIfTheCharacterHadNeverBeenTyped) {
