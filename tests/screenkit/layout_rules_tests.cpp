@@ -38,9 +38,9 @@ bool ClearInside(const PixelRect& ink, int x1, int y1, int x2, int y2) {
   return ink.X1 > x1 + 1 && ink.Y1 > y1 + 1 && ink.X2 < x2 - 1 && ink.Y2 < y2 - 1;
 }
 
-// How many pixels two screens differ in.
+// How many pixels two screens differ in; -1 when either is missing.
 int Differing(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
-  if (a.size() != b.size()) {
+  if (a.empty() || a.size() != b.size()) {
     return -1;
   }
   int count = 0;
@@ -73,8 +73,7 @@ struct BoxCase {
 };
 
 // The characters taken back: the digits and the point in the number boxes, and in the text
-// box every character it takes but those wider than a cell, which reach a pixel into the next
-// cell (as they always have at size 2).
+// box every character it takes but those wider than a cell, which reach into the next one.
 const std::string Digits = "0123456789";
 const std::string WiderThanACell = "%&+-/<=>@ABDGHKMNOPQRUVWXY^_dhkmnquw";
 
