@@ -1,30 +1,53 @@
 #include "render/draw_object.h"
 
+#include <vector>
+
 #include "geometry/depth_order.h"
 #include "model/object3d.h"
 #include "model/program_state.h"
 #include "platform/graph/graph.h"
 #include "render/banner.h"
 #include "render/projection.h"
+#include "render/range_clip.h"
 
 namespace {
 
-// One polygon: its points projected and the first repeated at the end, so that the outline
-// closes.
-void DrawPolygon(const Polygon& p) {
-  const int n = UsedPointCount(p);
+// The closed outline of the vertices (the first one repeated at the end) and, with FillMode,
+// the fill; nothing for none. The list has room for the repeated point.
+void DrawVertices(ScreenPoint* vertexList, int n) {
   if (n == 0) {
     return;
-  }
-  ScreenPoint vertexList[MaxPoints + 1];
-  for (int j = 0; j < n; ++j) {
-    vertexList[j] = ProjectPoint(p.Points[j]);
   }
   vertexList[n] = vertexList[0];
   DrawPoly(n + 1, vertexList);
   if (FillMode) {
     FillPoly(n + 1, vertexList);
   }
+}
+
+// One polygon: its points projected and drawn. A point beyond the 16 bits of a ScreenPoint
+// (next to the plane Z = 0) would bend its edges if clamped on its own, so such a polygon is
+// cut to that range along its true edges first.
+void DrawPolygon(const Polygon& p) {
+  const int n = UsedPointCount(p);
+  ExactPoint projected[MaxPoints];
+  bool allFit = true;
+  for (int j = 0; j < n; ++j) {
+    projected[j] = ProjectExactly(p.Points[j]);
+    allFit = allFit && projected[j].Fits;
+  }
+  if (allFit) {
+    ScreenPoint vertexList[MaxPoints + 1];
+    for (int j = 0; j < n; ++j) {
+      vertexList[j] = projected[j].Rounded;
+    }
+    DrawVertices(vertexList, n);
+    return;
+  }
+  std::vector<ScreenPoint> cut = ClipToScreenRange(projected, n);
+  const int count = static_cast<int>(cut.size());
+  cut.emplace_back();
+  DrawVertices(cut.data(), count);
 }
 
 }  // namespace

@@ -16,21 +16,42 @@ int64_t RoundTo32(Real48 value) {
                              std::numeric_limits<int32_t>::max());
 }
 
+bool Fits16(int64_t value) {
+  return value >= std::numeric_limits<int16_t>::min() &&
+         value <= std::numeric_limits<int16_t>::max();
+}
+
 int16_t To16(int64_t value) {
   return static_cast<int16_t>(std::clamp<int64_t>(value, std::numeric_limits<int16_t>::min(),
                                                   std::numeric_limits<int16_t>::max()));
 }
 
+Real48 Factor(const Point3& P) {
+  static const Real48 Zero = Real48FromInt(0);
+  if (!ParallelMode && P.Z != Zero) {
+    return ProjectionDepth / P.Z;
+  }
+  return Real48FromInt(1);
+}
+
 }  // namespace
 
 ScreenPoint ProjectPoint(const Point3& P) {
-  static const Real48 Zero = Real48FromInt(0);
-  Real48 f = Real48FromInt(1);
-  if (!ParallelMode && P.Z != Zero) {
-    f = ProjectionDepth / P.Z;
-  }
-  ScreenPoint s;
-  s.X = To16(CenterX + RoundTo32(P.X * f));
-  s.Y = To16(CenterY - RoundTo32(P.Y * f));
-  return s;
+  return ProjectExactly(P).Rounded;
+}
+
+ExactPoint ProjectExactly(const Point3& P) {
+  const Real48 f = Factor(P);
+  const Real48 dx = P.X * f;
+  const Real48 dy = P.Y * f;
+  const int64_t x = CenterX + RoundTo32(dx);
+  const int64_t y = CenterY - RoundTo32(dy);
+  ExactPoint e;
+  e.X = static_cast<long double>(CenterX) + Real48ToDouble(dx);
+  e.Y = static_cast<long double>(CenterY) - Real48ToDouble(dy);
+  e.Rounded.X = To16(x);
+  e.Rounded.Y = To16(y);
+  // A rounding clamped to 32 bits lies far beyond 16 bits, so the two tests catch it too.
+  e.Fits = Fits16(x) && Fits16(y);
+  return e;
 }

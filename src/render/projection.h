@@ -10,3 +10,14 @@
 // away from zero, in 6-byte-real arithmetic. An offset beyond 32 bits, or a coordinate beyond
 // 16 bits, is clamped into that range: a point far off the screen stays on its own side.
 ScreenPoint ProjectPoint(const Point3& P);
+
+// A point projected by the same rule before the rounding: X and Y are CenterX + X * f and
+// CenterY - Y * f exactly as the 6-byte products give them (long double holds every one);
+// Rounded is ProjectPoint's pixel, and Fits tells whether it needed no clamping.
+struct ExactPoint {
+  long double X = 0;
+  long double Y = 0;
+  ScreenPoint Rounded;
+  bool Fits = true;
+};
+ExactPoint ProjectExactly(const Point3& P);

@@ -123,44 +123,48 @@ TEST(Text, WidthAndHeightGrowWithTheSize) {
 TEST(Text, WidthIsTheSumOfTheCharacters) {
   for (int font : AllFonts) {
     EXPECT_EQ(FontTextWidth(font, 3, ""), 0);
-    // At size 3 a stroked design unit is one pixel, so the sum is exact.
-    EXPECT_EQ(FontTextWidth(font, 3, "Tess"),
-              FontTextWidth(font, 3, "Te") + FontTextWidth(font, 3, "ss"));
+    // Font 8 draws two pixels a design unit at size 6, so its sum is exact; the script font's
+    // scale is a fraction there, so its widths round to within a pixel of the sum.
+    const int tess = FontTextWidth(font, 6, "Tess");
+    const int sum = FontTextWidth(font, 6, "Te") + FontTextWidth(font, 6, "ss");
+    EXPECT_NEAR(tess, sum, font == ScriptFontId ? 1 : 0) << font;
   }
 }
 
-TEST(Text, MenusFitTheScreen) {
-  // A list of 20 file names in font 8 at size 2 must fit 480 rows.
-  const int height = FontTextHeight(ComplexFontId, 2);
-  EXPECT_LE(height, 14);
-  EXPECT_LE(70 + 21 * (height + 5), 480);
+TEST(Text, TheTitleFitsTheScreen) {
   EXPECT_LE(100 + FontTextWidth(ComplexFontId, 6, "Tessaloom"), 640);
 }
 
-TEST(Text, StrokedDesignSizeIsFourAndOtherSizesScale) {
+TEST(Text, StrokedSizesFromFourUpScaleTheDesignSize) {
   for (int font : StrokedFonts) {
-    const int design = FontTextHeight(font, 4);
-    for (int size : {1, 2, 3, 6, 8}) {
-      EXPECT_NEAR(FontTextHeight(font, size), design * size / 4.0, 0.5) << font << " " << size;
-      EXPECT_NEAR(FontTextWidth(font, size, "Tessaloom"),
-                  FontTextWidth(font, 4, "Tessaloom") * size / 4.0, 1.0);
+    const int design = FontTextWidth(font, 4, "Tessaloom");
+    for (int size : {5, 6, 8, 10}) {
+      EXPECT_NEAR(FontTextWidth(font, size, "Tessaloom"), design * size / 4.0, 1.0) << font;
     }
   }
+  EXPECT_EQ(FontTextWidth(ComplexFontId, 12, "Tessaloom"),
+            FontTextWidth(ComplexFontId, 10, "Tessaloom"))
+      << "sizes above 10 count as 10";
 }
 
-TEST(Text, CapitalsSpanFromYToTheBaseline) {
+TEST(Text, TextFillsTextHeightRowsWithTheBaselineOnTheLast) {
   for (int font : AllFonts) {
-    for (int size : {1, 3, 6}) {
+    for (int size : {1, 2, 3, 4, 6}) {
       Page page = BlankPage();
       const int x = 50;
       const int y = 100;
       FontDrawText(page, WholePage(page), x, y, font, size, Ink, "H");
       const InkBox box = InkBounds(page);
       const int height = FontTextHeight(font, size);
-      // Font 0's H has a blank bottom row inside its 8-row cell.
-      const int slack = font == BitmapFontId ? size + 1 : 1;
-      EXPECT_NEAR(box.Y1, y, 1) << font << " " << size;
-      EXPECT_NEAR(box.Y2, y + height - 1, slack) << font << " " << size;
+      if (font == BitmapFontId) {
+        // Font 0's H fills its cell from the top, with a blank bottom row.
+        EXPECT_EQ(box.Y1, y);
+        EXPECT_EQ(box.Y2, y + height - 1 - size);
+      } else {
+        // The stroked capitals stand on the last row, below blank rows of room.
+        EXPECT_EQ(box.Y2, y + height - 1) << font << " " << size;
+        EXPECT_GT(box.Y1, y + 1) << font << " " << size;
+      }
       EXPECT_GE(box.X1, x);
       EXPECT_LE(box.X2, x + FontTextWidth(font, size, "H")) << font << " " << size;
     }

@@ -104,9 +104,11 @@ TEST(ObjectFiles, FileListHoldsTheFirstTwentyNamesTheSearchReports) {
   // Up from the first entry wraps to the last listed, the 20th.
   EXPECT_EQ(ReadFileBytes(run.Path("out.3do")), ObjectFileBytes(SampleCube(10, 20)));
   const Shot list = run.LoadShot("list");
+  // Twenty names make a box taller than the screen, which is not fitted to it.
   const MenuGeometry box = FileListBox(first20);
-  EXPECT_EQ(list.At(box.Left, box.Bottom), 1);
-  EXPECT_EQ(list.At(box.Left, box.Bottom + 1), 0);
+  EXPECT_GT(box.Bottom, 479);
+  EXPECT_EQ(list.At(box.Left, box.Top), 1);
+  EXPECT_EQ(list.At(box.Left, 479), 1);
 }
 
 TEST(ObjectFiles, EmptyFileListGivesTheLoadNotice) {

@@ -111,9 +111,10 @@ TEST(MenuSelect, HighlightIsTheEntryRedrawnInBlue) {
   EXPECT_GT(toRed, 50);
   EXPECT_GT(toBlue, 50);
   // The other entries are red in both.
-  const int third = box.Top + 3 * box.LineHeight + 2;
-  EXPECT_GT(CountColour(first, {box.ItemX, third, box.Right - 6, third + 5}, 4), 0);
-  EXPECT_EQ(CountColour(first, {box.ItemX, third, box.Right - 6, third + 5}, 1), 0);
+  const PixelRect third = {box.ItemX, box.Top + 3 * box.LineHeight, box.Right - 6,
+                           box.Top + 4 * box.LineHeight - 1};
+  EXPECT_GT(CountColour(first, third, 4), 0);
+  EXPECT_EQ(CountColour(first, third, 1), 0);
 }
 
 TEST(MenuSelect, DrawsTheBoxAndPutsBackWhatWasUnderIt) {
@@ -133,7 +134,8 @@ TEST(MenuSelect, DrawsTheBoxAndPutsBackWhatWasUnderIt) {
   EXPECT_EQ(PixelAt(open, box.Left + 2, box.Bottom - 2), 7);
   EXPECT_EQ(PixelAt(open, box.Right - 7, box.Bottom - 7), 7);
   EXPECT_EQ(PixelAt(open, box.Right + 1, box.Bottom), PixelAt(before, box.Right + 1, box.Bottom));
-  // Outside the box only the title may have drawn (above the top edge and to the right).
+  // Outside the box only a title may draw (above the top edge and to the right); this one lies
+  // within the box, and so nothing is left.
   const std::vector<uint8_t> after = ScreenPixels();
   int changed = 0;
   for (size_t i = 0; i < before.size(); ++i) {
@@ -147,7 +149,7 @@ TEST(MenuSelect, DrawsTheBoxAndPutsBackWhatWasUnderIt) {
     }
   }
   EXPECT_EQ(HeapInUse(), heap);
-  EXPECT_GT(changed, 0);  // the title's part above the box stays
+  EXPECT_EQ(changed, 0);
 }
 
 TEST(MenuSelect, EmptyMenuShowsOnlyItsBoxAndTitle) {

@@ -1,6 +1,7 @@
 """Writing the generated glyph tables as C++ source."""
 
-from stroked_fonts import CAP_HEIGHT, StrokedGlyph
+from font_metrics import FontMetrics
+from stroked_fonts import StrokedGlyph
 
 PEN_UP = -128
 
@@ -60,19 +61,29 @@ def _font_source(name: str, glyphs: list[StrokedGlyph | None], table: list[int])
             f"const StrokeGlyph {name}Glyphs[256] = {{\n" + "".join(entries) + "};\n\n")
 
 
-def stroke_source(fonts: list[tuple[str, str, list[StrokedGlyph | None]]], cyrillic_set: str,
-                  terms: str, table: list[int]) -> str:
-    sets = "\n".join(f"  {name}: ASCII from {source}" for name, source, _ in fonts)
+def _sizes_source(name: str, metrics: FontMetrics) -> str:
+    for step in metrics.sizes:
+        if max(step.scale.numerator, step.scale.denominator, step.top, step.height) > 255:
+            raise SystemExit(f"{name}: a size does not fit the table's bytes")
+    rows = "".join(f"    {{{step.scale.numerator}, {step.scale.denominator}, {step.top}, "
+                   f"{step.height}}},  // size {size}\n"
+                   for size, step in enumerate(metrics.sizes, 1))
+    return f"const StrokeSize {name}Sizes[StrokeSizeCount] = {{\n{rows}}};\n\n"
+
+
+def stroke_source(fonts: list[tuple[str, str, FontMetrics, list[StrokedGlyph | None]]],
+                  cyrillic_set: str, terms: str, table: list[int]) -> str:
+    sets = "\n".join(f"  {name}: ASCII from {source}" for name, source, _, _ in fonts)
     header = _comment_block(
         f"The stroked fonts in code-page-866 order, converted from the Hershey fonts of Debian's\n"
         f"hershey-fonts-data package:\n{sets}\n"
         f"  both: the Cyrillic letters from {cyrillic_set}\n"
         f"Their terms of use, as the package gives them:\n\n{terms}")
     body = "namespace {\n\n"
-    for name, _, glyphs in fonts:
-        body += _font_source(name, glyphs, table)
+    for name, _, metrics, glyphs in fonts:
+        body += _font_source(name, glyphs, table) + _sizes_source(name, metrics)
     body += "}  // namespace\n\n"
-    for name, _, _ in fonts:
-        body += f"const StrokeFont {name} = {{{name}Glyphs, {name}Points, {CAP_HEIGHT}}};\n"
+    for name, _, _, _ in fonts:
+        body += f"const StrokeFont {name} = {{{name}Glyphs, {name}Points, {name}Sizes}};\n"
     return (GENERATED + header + "\n// clang-format off\n" + '#include "platform/graph/font_data.h"\n\n'
             + body)

@@ -10,6 +10,7 @@ from pathlib import Path
 
 from cp866_table import read_cp866_table
 from emit_tables import bitmap_source, stroke_source
+from font_metrics import COMPLEX, SCRIPT
 from psf_font import read_psf
 from stroked_fonts import build_stroked_font, cyrillic_letters
 
@@ -62,9 +63,10 @@ def main() -> None:
     (args.out / "font8x8_data.cpp").write_text(bitmap_source(glyphs, BITMAP_FONT, table))
 
     cyrillic = cyrillic_letters(args.hershey / CYRILLIC_SET, args.hershey / COMPLEX_SET)
-    fonts = [(name, source, build_stroked_font(args.hershey / source, cyrillic, table))
-             for name, source in (("ScriptStrokeFont", SCRIPT_SET),
-                                  ("ComplexStrokeFont", COMPLEX_SET))]
+    fonts = [(name, source, metrics, build_stroked_font(args.hershey / source, cyrillic, table,
+                                                        metrics))
+             for name, source, metrics in (("ScriptStrokeFont", SCRIPT_SET, SCRIPT),
+                                           ("ComplexStrokeFont", COMPLEX_SET, COMPLEX))]
     terms = hershey_terms(args.hershey_copyright)
     (args.out / "stroke_font_data.cpp").write_text(stroke_source(fonts, CYRILLIC_SET, terms,
                                                                  table))

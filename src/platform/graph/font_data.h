@@ -19,12 +19,22 @@ struct StrokeGlyph {
   uint8_t Advance;
 };
 
-// A stroked font in code-page-866 order. CapHeight is the number of design units from the top
-// of the capitals to the baseline.
+// One size of a stroked font: Num / Den pixels a design unit, Top blank rows above the
+// capitals, and Height, the TextHeight, whose last row holds the baseline.
+struct StrokeSize {
+  uint8_t Num;
+  uint8_t Den;
+  uint8_t Top;
+  uint8_t Height;
+};
+
+constexpr int StrokeSizeCount = 10;  // sizes 1 to 10
+
+// A stroked font in code-page-866 order, with its sizes.
 struct StrokeFont {
   const StrokeGlyph* Glyphs;
   const int8_t* Points;
-  int CapHeight;
+  const StrokeSize* Sizes;
 };
 
 extern const StrokeFont ScriptStrokeFont;   // font 5

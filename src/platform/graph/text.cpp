@@ -8,10 +8,6 @@
 namespace {
 
 constexpr int BitmapCell = 8;
-// Capital height of the stroked fonts at size 4, their design size. It keeps a list of 20 file
-// names in font 8 at size 2 within a 480-row screen, and makes size 3 one pixel a design unit.
-constexpr int DesignCapPixels = 28;
-constexpr int DesignSize = 4;
 
 int Clamped(long long v) {
   return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
@@ -32,10 +28,14 @@ int EffectiveSize(int size) {
   return std::max(size, 1);
 }
 
+const StrokeSize& SizeStep(const StrokeFont& font, int size) {
+  return font.Sizes[std::min(size, StrokeSizeCount) - 1];
+}
+
 // Design units to pixels at a size, rounded to the nearest pixel (halves up).
-long long ScaleUnits(const StrokeFont& font, long long units, int size) {
-  const long long num = units * size * DesignCapPixels;
-  const long long den = static_cast<long long>(DesignSize) * font.CapHeight;
+long long ScaleUnits(const StrokeSize& step, long long units) {
+  const long long num = units * step.Num;
+  const long long den = step.Den;
   const long long twice = 2 * num + den;
   const long long q = twice / (2 * den);
   return (twice % (2 * den) != 0 && twice < 0) ? q - 1 : q;
@@ -55,8 +55,10 @@ long long StrokedWidthUnits(const StrokeFont& font, const std::string& text) {
   return units;
 }
 
-void DrawStrokedGlyph(Page& page, const ClipRect& clip, long long penUnits, int x, int y,
-                      const StrokeFont& font, int size, uint8_t colour, uint8_t code) {
+// y is the top of the capitals.
+void DrawStrokedGlyph(Page& page, const ClipRect& clip, long long penUnits, int x, long long y,
+                      const StrokeFont& font, const StrokeSize& step, uint8_t colour,
+                      uint8_t code) {
   const StrokeGlyph& glyph = font.Glyphs[code];
   const int8_t* points = font.Points + 2 * static_cast<size_t>(glyph.Start);
   bool penDown = false;
@@ -69,8 +71,8 @@ void DrawStrokedGlyph(Page& page, const ClipRect& clip, long long penUnits, int 
       penDown = false;
       continue;
     }
-    const int px = Clamped(x + ScaleUnits(font, penUnits + gx, size));
-    const int py = Clamped(y + ScaleUnits(font, gy, size));
+    const int px = Clamped(x + ScaleUnits(step, penUnits + gx));
+    const int py = Clamped(y + ScaleUnits(step, gy));
     if (penDown) {
       RasterLine(page, clip, lastX, lastY, px, py, colour);
     }
@@ -82,10 +84,12 @@ void DrawStrokedGlyph(Page& page, const ClipRect& clip, long long penUnits, int 
 
 void DrawStrokedText(Page& page, const ClipRect& clip, int x, int y, const StrokeFont& font,
                      int size, uint8_t colour, const std::string& text) {
+  const StrokeSize& step = SizeStep(font, size);
+  const long long capTop = static_cast<long long>(y) + step.Top;
   long long penUnits = 0;
   for (char c : text) {
     const auto code = static_cast<uint8_t>(c);
-    DrawStrokedGlyph(page, clip, penUnits, x, y, font, size, colour, code);
+    DrawStrokedGlyph(page, clip, penUnits, x, capTop, font, step, colour, code);
     penUnits += AdvanceUnits(font, code);
   }
 }
@@ -123,7 +127,7 @@ void DrawBitmapText(Page& page, const ClipRect& clip, int x, int y, int size, ui
 int FontTextWidth(int font, int size, const std::string& text) {
   size = EffectiveSize(size);
   if (const StrokeFont* stroked = StrokedFont(font)) {
-    return Clamped(ScaleUnits(*stroked, StrokedWidthUnits(*stroked, text), size));
+    return Clamped(ScaleUnits(SizeStep(*stroked, size), StrokedWidthUnits(*stroked, text)));
   }
   return Clamped(static_cast<long long>(BitmapCell) * size * static_cast<long long>(text.size()));
 }
@@ -131,7 +135,7 @@ int FontTextWidth(int font, int size, const std::string& text) {
 int FontTextHeight(int font, int size) {
   size = EffectiveSize(size);
   if (const StrokeFont* stroked = StrokedFont(font)) {
-    return Clamped(ScaleUnits(*stroked, stroked->CapHeight, size));
+    return SizeStep(*stroked, size).Height;
   }
   return Clamped(static_cast<long long>(BitmapCell) * size);
 }

@@ -1,10 +1,11 @@
 // Text of the graphics library: font 0, an 8x8 bitmap font holding all 256 characters of code
 // page 866, and the stroked fonts 5 (script) and 8 (complex). Free functions over a page.
 //
-// Sizes: font 0 is magnified by the size (size 1 is 8x8 pixels a character). For the stroked
-// fonts size 4 is the design size, and size s draws at s/4 of it. Sizes below 1 count as 1.
-// Text is placed by the top-left corner of its first character: the top of the font's capital
-// letters at y, the baseline at y + FontTextHeight (descenders go below).
+// Sizes: font 0 is magnified by the size (size 1 is 8x8 pixels a character), its text filling
+// the 8 x size rows from y. The stroked fonts have sizes 1 to 10, each with its own scale and
+// room (docs/FONTS.md): text at y fills FontTextHeight rows, some blank rows first, then the
+// capitals down to the baseline on the last row; descenders go below. Sizes below 1 count as 1,
+// stroked sizes above 10 as 10. Text is placed by the top-left corner of its first character.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +19,7 @@ constexpr int ComplexFontId = 8;
 
 // Width in pixels of the text: the sum of the advances of its characters.
 int FontTextWidth(int font, int size, const std::string& text);
-// Height in pixels of the font's capital letters at this size (8 x size for font 0).
+// TextHeight: the rows that text of this font and size fills from y (8 x size for font 0).
 int FontTextHeight(int font, int size);
 // Draws the text from its top-left corner, clipped.
 void FontDrawText(Page& page, const ClipRect& clip, int x, int y, int font, int size,
