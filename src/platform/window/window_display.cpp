@@ -15,9 +15,9 @@
 #include "platform/pc/console.h"
 #include "platform/pc/halt.h"
 #include "platform/pc/keyboard.h"
+#include "platform/picture/picture_fit.h"
 #include "platform/window/host_keystrokes.h"
 #include "platform/window/host_shot.h"
-#include "platform/window/picture_fit.h"
 #include "platform/window/window_keys.h"
 #include "platform/window/window_picture.h"
 
