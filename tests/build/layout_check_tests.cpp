@@ -64,6 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Probe{"src/render", "<unistd.h>", false},
                       Probe{"src/platform/pc", "<sys/stat.h>", true},
                       Probe{"src/platform/picture", "<SDL.h>", false},
+                      Probe{"src/platform/window", "<X11/Xlib.h>", true},
+                      Probe{"src/platform/launch", "<X11/Xlib.h>", false},
                       Probe{"src/platform/window", "\"platform/picture/page_picture.h\"", true},
                       Probe{"tools/3dotool", "\"platform/window/window_display.h\"", false}),
     [](const ::testing::TestParamInfo<Probe>& info) { return std::to_string(info.index); });
