@@ -13,7 +13,7 @@
 #include "platform/graph/screen.h"
 #include "platform/pc/display.h"
 #include "platform/pc/keyboard.h"
-#include "platform/window/page_picture.h"
+#include "platform/picture/page_picture.h"
 #include "platform/window/window_display.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #   A static library of every .cpp in FOLDER (relative to the top; main.cpp left out). USES are
 #   the project's libraries it builds on (linked PUBLIC); LINKS are outside targets it links
 #   PRIVATE. HEADERS names the kinds of outside headers its files may include: os (the operating
-#   system's), sdl, png, assimp, meshoptimizer, emscripten. Every library is recorded for the
+#   system's), sdl, x11, png, assimp, meshoptimizer, emscripten. Every library is recorded for the
 #   layout check, which fails the build when a file includes a header of a project library that
 #   its library does not build on, directly or through others, or an outside header of a kind
 #   its library was not given.

@@ -9,11 +9,12 @@
 
 set(kind_os "^(unistd|fcntl|dirent|signal|poll|termios|pwd|grp|dlfcn|pthread|sys/.*)\\.h$")
 set(kind_sdl "^SDL2?/|^SDL[_a-z0-9]*\\.h$")
+set(kind_x11 "^X11/")
 set(kind_png "^(png|pngconf)\\.h$")
 set(kind_assimp "^assimp/")
 set(kind_meshoptimizer "^meshoptimizer\\.h$")
 set(kind_emscripten "^emscripten([/.]|$)")
-set(kinds os sdl png assimp meshoptimizer emscripten)
+set(kinds os sdl x11 png assimp meshoptimizer emscripten)
 
 file(STRINGS ${LAYOUT} lines)
 set(faults "")

@@ -22,10 +22,10 @@ ensure_packages() {
 }
 
 # What building the program needs.
-BUILD_PACKAGES=(g++ make cmake pkg-config libpng-dev libsdl2-dev)
-# What the tests need besides: GoogleTest, a virtual X server, a key sender and the X client
-# library for the window test, and a PNG reader's tools.
-TEST_PACKAGES=(googletest libgtest-dev xvfb xdotool xauth libx11-dev)
+BUILD_PACKAGES=(g++ make cmake pkg-config libpng-dev libsdl2-dev libx11-dev)
+# What the tests need besides: GoogleTest, and for the window's tests a virtual X server, a key
+# sender and a window manager to run on it.
+TEST_PACKAGES=(googletest libgtest-dev xvfb xdotool xauth openbox)
 # What the fuzz targets need: clang and its fuzzer and sanitizer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # What scripts/make_icons.sh needs: Python's imaging library.

@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Probe{"src/platform/headless", "<png.h>", false},
                       Probe{"src/platform/window", "<png.h>", false},
                       Probe{"src/platform/graph", "\"platform/headless/key_script.h\"", false},
-                      Probe{"src/platform/graph", "\"platform/window/picture_fit.h\"", false},
+                      Probe{"src/platform/graph", "\"platform/picture/picture_fit.h\"", false},
                       Probe{"src/platform/graph", "\"platform/launch/launcher.h\"", false},
                       Probe{"src/platform/graph", "\"platform/pc/keyboard.h\"", true},
                       Probe{"src/model", "\"platform/pc/keyboard.h\"", false},
@@ -64,7 +64,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Probe{"src/render", "<unistd.h>", false},
                       Probe{"src/platform/pc", "<sys/stat.h>", true},
                       Probe{"tools/3dotool", "\"platform/png/png_writer.h\"", false},
-                      Probe{"tools/3dotool/render", "\"platform/png/png_writer.h\"", true}),
+                      Probe{"tools/3dotool/render", "\"platform/png/png_writer.h\"", true},
+                      Probe{"src/platform/picture", "<SDL.h>", false},
+                      Probe{"src/platform/window", "<X11/Xlib.h>", true},
+                      Probe{"src/platform/launch", "<X11/Xlib.h>", false},
+                      Probe{"src/platform/window", "\"platform/picture/page_picture.h\"", true},
+                      Probe{"tools/3dotool", "\"platform/window/window_display.h\"", false}),
     [](const ::testing::TestParamInfo<Probe>& info) { return std::to_string(info.index); });
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "platform/window/page_picture.h"
+#include "platform/picture/page_picture.h"
 
 #include <gtest/gtest.h>
 

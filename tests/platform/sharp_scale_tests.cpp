@@ -1,4 +1,4 @@
-#include "platform/window/sharp_scale.h"
+#include "platform/picture/sharp_scale.h"
 
 #include <gtest/gtest.h>
 

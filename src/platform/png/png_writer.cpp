@@ -5,9 +5,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "platform/graph/palette.h"
+#include "platform/picture/shown_picture.h"
 
 namespace {
 
@@ -25,19 +27,22 @@ struct PngFile {
   }
 };
 
-// Two pixels a byte, the first in the high nibble, as PNG packs 4-bit indexes.
-std::vector<uint8_t> PackRow(const uint8_t* pixels, int width) {
-  std::vector<uint8_t> row(static_cast<size_t>((width + 1) / 2), 0);
-  for (int x = 0; x < width; ++x) {
-    const uint8_t index = pixels == nullptr ? 0 : static_cast<uint8_t>(pixels[x] & 15);
-    row[static_cast<size_t>(x / 2)] |= static_cast<uint8_t>((x % 2 == 0) ? index << 4 : index);
-  }
-  return row;
-}
+// What libpng is told of a picture before its rows.
+struct PngLayout {
+  int Width = 0;
+  int Height = 0;
+  int BitDepth = 8;
+  int ColourType = PNG_COLOR_TYPE_RGB;
+  int BitsPerPixel = 24;
+  std::vector<png_color> Palette;  // for a palette picture
+};
 
-}  // namespace
+// Fills one row of the picture, packed as its layout says.
+using RowMaker = std::function<void(int y, uint8_t* row)>;
 
-bool WriteScreenPng(const std::string& path, const ScreenFrame& frame, std::string& error) {
+// The one place a PNG file is written: the layout's header, then each row as makeRow fills it.
+bool WritePng(const std::string& path, const PngLayout& layout, const RowMaker& makeRow,
+              std::string& error) {
   PngFile out;
   out.File = std::fopen(path.c_str(), "wb");
   if (out.File == nullptr) {
@@ -50,31 +55,22 @@ bool WriteScreenPng(const std::string& path, const ScreenFrame& frame, std::stri
     error = "out of memory";
     return false;
   }
+  // Made before the jump point, so that a jump back from libpng leaves nothing undestroyed.
+  std::vector<uint8_t> row(static_cast<size_t>((layout.Width * layout.BitsPerPixel + 7) / 8), 0);
   if (setjmp(png_jmpbuf(out.Png))) {
     error = "the PNG could not be written";
     return false;
   }
-  const int width = frame.Graphics ? frame.Width : 640;
-  const int height = frame.Graphics ? frame.Height : 480;
   png_init_io(out.Png, out.File);
-  png_set_IHDR(out.Png, out.Info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height),
-               4, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-               PNG_FILTER_TYPE_DEFAULT);
-  const std::array<uint32_t, 16> colours =
-      frame.Graphics ? DisplayedPalette(frame.BkColor) : StandardPalette;
-  png_color palette[16];
-  for (size_t i = 0; i < 16; ++i) {
-    palette[i].red = static_cast<png_byte>(colours[i] >> 16);
-    palette[i].green = static_cast<png_byte>(colours[i] >> 8);
-    palette[i].blue = static_cast<png_byte>(colours[i]);
+  png_set_IHDR(out.Png, out.Info, static_cast<png_uint_32>(layout.Width),
+               static_cast<png_uint_32>(layout.Height), layout.BitDepth, layout.ColourType,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  if (!layout.Palette.empty()) {
+    png_set_PLTE(out.Png, out.Info, layout.Palette.data(), static_cast<int>(layout.Palette.size()));
   }
-  png_set_PLTE(out.Png, out.Info, palette, 16);
   png_write_info(out.Png, out.Info);
-  for (int y = 0; y < height; ++y) {
-    const uint8_t* source = frame.Graphics
-                                ? frame.Pixels + static_cast<size_t>(y) * static_cast<size_t>(width)
-                                : nullptr;
-    std::vector<uint8_t> row = PackRow(source, width);
+  for (int y = 0; y < layout.Height; ++y) {
+    makeRow(y, row.data());
     png_write_row(out.Png, row.data());
   }
   png_write_end(out.Png, out.Info);
@@ -83,4 +79,59 @@ bool WriteScreenPng(const std::string& path, const ScreenFrame& frame, std::stri
     return false;
   }
   return true;
+}
+
+// Two pixels a byte, the first in the high nibble, as PNG packs 4-bit indexes.
+void PackRow(const uint8_t* pixels, int width, uint8_t* row) {
+  std::memset(row, 0, static_cast<size_t>((width + 1) / 2));
+  for (int x = 0; x < width; ++x) {
+    const uint8_t index = pixels == nullptr ? 0 : static_cast<uint8_t>(pixels[x] & 15);
+    row[x / 2] |= static_cast<uint8_t>((x % 2 == 0) ? index << 4 : index);
+  }
+}
+
+}  // namespace
+
+bool WriteScreenPng(const std::string& path, const ScreenFrame& frame, std::string& error) {
+  PngLayout layout;
+  layout.Width = frame.Graphics ? frame.Width : 640;
+  layout.Height = frame.Graphics ? frame.Height : 480;
+  layout.BitDepth = 4;
+  layout.ColourType = PNG_COLOR_TYPE_PALETTE;
+  layout.BitsPerPixel = 4;
+  const std::array<uint32_t, 16> colours =
+      frame.Graphics ? DisplayedPalette(frame.BkColor) : StandardPalette;
+  for (uint32_t colour : colours) {
+    layout.Palette.push_back(png_color{static_cast<png_byte>(colour >> 16),
+                                       static_cast<png_byte>(colour >> 8),
+                                       static_cast<png_byte>(colour)});
+  }
+  const int width = layout.Width;
+  return WritePng(
+      path, layout,
+      [&frame, width](int y, uint8_t* row) {
+        const uint8_t* source =
+            frame.Graphics ? frame.Pixels + static_cast<size_t>(y) * static_cast<size_t>(width)
+                           : nullptr;
+        PackRow(source, width, row);
+      },
+      error);
+}
+
+bool WriteScreenPngAsShown(const std::string& path, const ScreenFrame& frame, std::string& error) {
+  const ShownPicture shown = ScreenAsShown(frame);
+  PngLayout layout;
+  layout.Width = shown.Width;
+  layout.Height = shown.Height;
+  return WritePng(
+      path, layout,
+      [&shown](int y, uint8_t* row) {
+        const uint32_t* pixels = shown.Pixels.data() + static_cast<size_t>(y) * shown.Width;
+        for (int x = 0; x < shown.Width; ++x) {
+          row[3 * x] = static_cast<uint8_t>(pixels[x] >> 16);
+          row[3 * x + 1] = static_cast<uint8_t>(pixels[x] >> 8);
+          row[3 * x + 2] = static_cast<uint8_t>(pixels[x]);
+        }
+      },
+      error);
 }

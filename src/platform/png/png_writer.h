@@ -1,10 +1,17 @@
-// Pictures of the screen as palette PNGs: the frame's own size, its indexes as they are, and a
-// palette of exactly the 16 colours as displayed (index 0 the background colour).
+// Pictures of the screen as PNGs, in two kinds: the page itself, for the headless shots and pixel
+// tests, and the picture as the window shows it, for a user's pictures of the screen.
 #pragma once
 
 #include <string>
 
 #include "platform/graph/screen.h"
 
-// Writes the frame (a black 640x480 picture for the text screen); false with a reason on error.
+// The frame at its own size as a 4-bit palette PNG: its indexes as they are, and a palette of
+// exactly the 16 colours as displayed (index 0 the background colour); a black 640x480 picture
+// for the text screen. False with a reason on error.
 bool WriteScreenPng(const std::string& path, const ScreenFrame& frame, std::string& error);
+
+// The frame as the window shows it (shown_picture.h: 640x480, the 640x350 screen stretched sharp)
+// as an 8-bit RGB PNG, since the blended lines at the seams need colours beyond the 16. False
+// with a reason on error.
+bool WriteScreenPngAsShown(const std::string& path, const ScreenFrame& frame, std::string& error);

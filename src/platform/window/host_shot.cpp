@@ -42,7 +42,7 @@ bool WriteHostShot(const std::string& folder, std::string& path, std::string& er
   if (!ReserveName(folder, path, error)) {
     return false;
   }
-  if (!WriteScreenPng(path, CurrentScreen(), error)) {
+  if (!WriteScreenPngAsShown(path, CurrentScreen(), error)) {
     std::remove(path.c_str());
     return false;
   }

@@ -1,5 +1,6 @@
-// The host's picture key: the visible page at its own size as a palette PNG (the writer of the
-// headless shots) under the next free name tessaloom_001.png, tessaloom_002.png, ... in a folder.
+// The host's picture key: the screen as the window shows it (640x480, the 640x350 screen
+// stretched sharp; png_writer.h) as a PNG under the next free name tessaloom_001.png,
+// tessaloom_002.png, ... in a folder.
 #pragma once
 
 #include <string>

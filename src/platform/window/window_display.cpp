@@ -15,9 +15,10 @@
 #include "platform/pc/console.h"
 #include "platform/pc/halt.h"
 #include "platform/pc/keyboard.h"
+#include "platform/picture/picture_fit.h"
+#include "platform/window/fullscreen_switch.h"
 #include "platform/window/host_keystrokes.h"
 #include "platform/window/host_shot.h"
-#include "platform/window/picture_fit.h"
 #include "platform/window/window_keys.h"
 #include "platform/window/window_picture.h"
 
@@ -55,6 +56,7 @@ class WindowDisplay final : public Display {
   bool sdlStarted_ = false;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  FullscreenSwitch fullscreen_;
   WindowPicture picture_;
   bool presentedValid_ = false;
   uint64_t presented_ = 0;  // the generation last presented
@@ -143,10 +145,8 @@ bool WindowDisplay::OpenWindow() {
     SDL_Rect usable{0, 0, 640, 480};
     SDL_GetDisplayUsableBounds(0, &usable);
     const int scale = options_.Scale > 0 ? options_.Scale : DefaultWindowScale(usable.w, usable.h);
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options_.Fullscreen) {
-      flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    }
+    // Shown only once it is in full screen when asked to be, by whichever way the desktop has.
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     window_ = SDL_CreateWindow("Tessaloom", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                640 * scale, 480 * scale, flags);
     renderer_ =
@@ -163,6 +163,8 @@ bool WindowDisplay::OpenWindow() {
     Halt(1);
   }
   SDL_SetWindowMinimumSize(window_, 160, 120);
+  SetFullscreen(fullscreen_, window_, options_.Fullscreen);
+  SDL_ShowWindow(window_);
   SDL_StartTextInput();
   TheWindow = this;
   static bool registered = false;
@@ -314,8 +316,7 @@ void WindowDisplay::HandleKeyDown(const SDL_KeyboardEvent& key) {
 }
 
 void WindowDisplay::ToggleFullscreen() {
-  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  SetFullscreen(fullscreen_, window_, !IsFullscreen(fullscreen_, window_));
   exposed_ = true;
 }
 

@@ -7,9 +7,10 @@
 // keep the window alive, redraw it only when the page changed or the window was exposed or
 // resized, and block on the host's events: no CPU is used while the program waits for a key.
 //
-// Host keys never reach the program: Alt+Enter toggles desktop full screen; Ctrl+F5 writes the
-// visible page as tessaloom_NNN.png into the current folder and prints its path on standard
-// output. Closing the window ends the process with exit status 0. The mouse is never grabbed.
+// Host keys never reach the program: Alt+Enter toggles desktop full screen, with or without a
+// window manager (fullscreen_switch.h); Ctrl+F5 writes the screen as the window shows it (640x480)
+// as tessaloom_NNN.png into the current folder and prints its path on standard output. Closing
+// the window ends the process with exit status 0. The mouse is never grabbed.
 #pragma once
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "platform/window/window_picture.h"
 
-#include "platform/window/picture_fit.h"
+#include "platform/picture/picture_fit.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "platform/graph/screen.h"
-#include "platform/window/page_picture.h"
+#include "platform/picture/page_picture.h"
 
 // The texture and the scale's tables of the last draw; the texture is made anew when the picture's
 // size changes, the tables when the page's or the picture's does.

@@ -1,5 +1,8 @@
 // 3dotool render IN.3do OUT.png: the viewer's first frame of an object, drawn by the viewer's
-// own code on the platform's in-memory screen.
+// own code on the platform's in-memory screen, written as the page is (640x350, for pixel tests)
+// or with --as-shown as the window shows it (640x480, as Ctrl+F5 writes it).
+#include <cmath>
+
 #include "3dotool/command_line.h"
 #include "3dotool/commands.h"
 #include "3dotool/object_file.h"
@@ -67,7 +70,7 @@ bool SetUpView(const CommandWords& split, const Object3D& object, std::string& r
 int RunRender(const std::vector<std::string>& words) {
   CommandWords split;
   std::string reason;
-  if (!SplitCommandWords(words, {"--fill", "--parallel", "--depth", "--colors"},
+  if (!SplitCommandWords(words, {"--fill", "--parallel", "--depth", "--colors", "--as-shown"},
                          {"--depth", "--colors"}, 2, split, reason)) {
     return ReportUsageError("render: " + reason);
   }
@@ -91,7 +94,8 @@ int RunRender(const std::vector<std::string>& words) {
   EnterViewerGraphics(state);
   CurrentMatrix = IdentityMatrix;
   RedrawFrame(state);
-  if (!WriteScreenPng(out, CurrentScreen(), reason)) {
+  const bool asShown = split.Options.count("--as-shown") != 0;
+  if (!(asShown ? WriteScreenPngAsShown : WriteScreenPng)(out, CurrentScreen(), reason)) {
     return ReportFileError(out, reason);
   }
   return ExitOk;

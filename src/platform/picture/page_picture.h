@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "platform/graph/screen.h"
-#include "platform/window/sharp_scale.h"
+#include "platform/picture/sharp_scale.h"
 
 // The tables of one page size shown at one picture size; made once per size.
 struct PicturePlan {

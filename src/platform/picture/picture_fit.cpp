@@ -1,4 +1,4 @@
-#include "platform/window/picture_fit.h"
+#include "platform/picture/picture_fit.h"
 
 #include <algorithm>
 

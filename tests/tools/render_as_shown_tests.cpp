@@ -1,0 +1,56 @@
+// 3dotool render --as-shown: the viewer's first frame as the window shows it, the picture that
+// Ctrl+F5 writes; a plain render stays at the page's own size.
+#include <gtest/gtest.h>
+
+#include "platform/picture/shown_picture.h"
+#include "support/face_on_cube.h"
+#include "tools/tool_run.h"
+
+namespace {
+
+TEST(ToolRender, AsShownIsThePageInTheWindowsProportions) {
+  const std::string dir = MakeTempDir();
+  WriteFileBytes(dir + "/cube.3do", FaceOnCubeFile());
+  for (const std::vector<std::string>& options :
+       std::vector<std::vector<std::string>>{{}, {"--fill", "--colors", "15,4,1"}}) {
+    std::vector<std::string> plain = {"render", "cube.3do", "page.png"};
+    std::vector<std::string> shown = {"render", "cube.3do", "shown.png", "--as-shown"};
+    plain.insert(plain.end(), options.begin(), options.end());
+    shown.insert(shown.end(), options.begin(), options.end());
+    ASSERT_EQ(RunTool(dir, plain).Status, 0);
+    const RunResult run = RunTool(dir, shown);
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    Shot page;
+    RgbPicture picture, pageColours;
+    ASSERT_TRUE(ReadShot(dir + "/page.png", page));
+    ASSERT_TRUE(ReadRgbPng(dir + "/page.png", pageColours));
+    ASSERT_TRUE(ReadRgbPng(dir + "/shown.png", picture));
+    EXPECT_EQ(page.Width, 640);
+    EXPECT_EQ(page.Height, 350);
+    ASSERT_EQ(picture.Width, 640);
+    ASSERT_EQ(picture.Height, 480);
+    EXPECT_EQ(picture.ColourType, 2);
+
+    // Exactly the page as the window converts it.
+    ScreenFrame frame;
+    frame.Graphics = true;
+    frame.Width = page.Width;
+    frame.Height = page.Height;
+    frame.Pixels = page.Indexes.data();
+    frame.BkColor = options.empty() ? 0 : 1;
+    const ShownPicture want = ScreenAsShown(frame);
+    for (size_t i = 0; i < want.Pixels.size(); ++i) {
+      ASSERT_EQ(picture.Pixels[i], want.Pixels[i] & 0xFFFFFFu) << i;
+    }
+
+    // Square on the page, as wide and 480/350 as tall as shown: the window's proportions.
+    const LitBox onPage = CubeBox(pageColours.Pixels, 350);
+    const LitBox asShown = CubeBox(picture.Pixels, 480);
+    EXPECT_EQ(onPage.Width(), onPage.Height());
+    EXPECT_GT(onPage.Width(), 120);
+    EXPECT_EQ(asShown.Width(), onPage.Width());
+    EXPECT_NEAR(asShown.Height(), onPage.Height() * 480.0 / 350, 1.0);
+  }
+}
+
+}  // namespace
