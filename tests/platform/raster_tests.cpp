@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -36,6 +37,45 @@ TEST(RasterFill, HugeCoordinatesFillLikeSmallOnes) {
     RasterFillPolygon(small, WholePage(small), points.data(), static_cast<int>(points.size()), 1);
     RasterFillPolygon(huge, WholePage(huge), spiked.data(), static_cast<int>(spiked.size()), 1);
     ASSERT_EQ(small.Pixels, huge.Pixels) << "round " << round;
+  }
+}
+
+// Every polygon FillPoly can pass (16-bit points plus the viewport's offset, clipped anywhere on
+// the screen) lights the same pixels by the stepping fill as by the exact one, which a point
+// beyond 2^20 forces: a zero-width spike out there adds only horizontal edges.
+TEST(RasterFill, SteppingFillIsExactOverFillPolysRange) {
+  std::mt19937 random(5);
+  std::uniform_int_distribution<int> wide(-32768, 32767 + 639);
+  std::uniform_int_distribution<int> near(-60, 700);
+  std::uniform_int_distribution<int> coin(0, 3);
+  Page stepping;
+  Page exact;
+  for (int round = 0; round < 20000; ++round) {
+    const int mode = round % 4;  // far, near, mixed, slivers through the screen
+    std::vector<RasterPoint> points;
+    const int count = 3 + round % 9;
+    for (int i = 0; i < count; ++i) {
+      const bool far = mode == 0 || (mode == 2 && coin(random) == 0) || (mode == 3 && i % 2 == 0);
+      RasterPoint p =
+          far ? RasterPoint{wide(random), wide(random)} : RasterPoint{near(random), near(random)};
+      if (mode == 3 && i % 2 == 1) {
+        p = {points.back().X + coin(random) - 1, -points.back().Y + near(random)};
+      }
+      points.push_back(p);
+    }
+    std::vector<RasterPoint> spiked = points;
+    spiked.insert(spiked.begin() + 1, {{1 << 28, points[0].Y}, points[0]});
+    ResizePage(stepping, 640, 480);
+    ResizePage(exact, 640, 480);
+    std::uniform_int_distribution<int> cx(0, 639);
+    std::uniform_int_distribution<int> cy(0, 479);
+    int x1 = cx(random), x2 = cx(random), y1 = cy(random), y2 = cy(random);
+    const ClipRect clip = round % 3 == 0 ? WholePage(exact)
+                                         : ClipRect{std::min(x1, x2), std::min(y1, y2),
+                                                    std::max(x1, x2), std::max(y1, y2)};
+    RasterFillPolygon(stepping, clip, points.data(), count, 1);
+    RasterFillPolygon(exact, clip, spiked.data(), static_cast<int>(spiked.size()), 1);
+    ASSERT_EQ(stepping.Pixels, exact.Pixels) << "round " << round;
   }
 }
 
