@@ -33,16 +33,6 @@ const std::string Loaded = ObjectFileBytes(SampleCube(100, 1));
 const std::string Old = ObjectFileBytes(SampleCube(100, 2));
 constexpr int Page = 4096;
 
-// Every name in the folder, dot-files included, sorted.
-std::vector<std::string> NamesIn(const std::string& dir) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 // What the Load dialog would list in the folder: the platform's search for "*.3do*".
 std::vector<std::string> ListedForLoad(const std::string& dir) {
   const std::string previous = std::filesystem::current_path().string();

@@ -73,11 +73,3 @@ std::vector<uint8_t> KeyFeed::Shot(const std::string& name) const {
   auto found = shots_.find(name);
   return found == shots_.end() ? std::vector<uint8_t>() : found->second;
 }
-
-MenuScreen::MenuScreen() {
-  OpenGraphics(MenuConfig, "");
-}
-
-MenuScreen::~MenuScreen() {
-  CloseGraph();
-}

@@ -12,6 +12,7 @@
 
 #include "platform/headless/key_script.h"
 #include "platform/pc/display.h"
+#include "support/menu_screen.h"
 
 class KeyFeed : public Display {
  public:
@@ -35,10 +36,4 @@ class KeyFeed : public Display {
   std::map<std::string, std::vector<uint8_t>> shots_;
   size_t next_ = 0;
   uint32_t now_ = 0;
-};
-
-// Opens the menu configuration for a test, and closes it when it goes.
-struct MenuScreen {
-  MenuScreen();
-  ~MenuScreen();
 };

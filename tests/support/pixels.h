@@ -4,13 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-// An inclusive rectangle of screen pixels.
-struct PixelRect {
-  int X1;
-  int Y1;
-  int X2;
-  int Y2;
-};
+#include "support/picture.h"  // PixelRect
 
 // The visible page, row by row (empty with no mode shown).
 std::vector<uint8_t> ScreenPixels();

@@ -7,35 +7,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <memory>
-#include <sstream>
-
-std::string ReadFileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-void WriteFileBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
-
-std::string MakeTempDir() {
-  const char* base = std::getenv("TMPDIR");
-  std::string pattern =
-      std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/tessaloom-test-XXXXXX";
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  if (mkdtemp(name.data()) == nullptr) {
-    ADD_FAILURE() << "cannot make a temporary folder";
-    return ".";
-  }
-  return name.data();
-}
 
 bool ReadShot(const std::string& path, Shot& shot) {
   png_image image{};
@@ -59,8 +30,15 @@ bool ReadShot(const std::string& path, Shot& shot) {
   return true;
 }
 
+Picture RunResult::Shot(const std::string& name) const {
+  Picture picture;
+  EXPECT_TRUE(ReadPicture(Path(name + ".png"), picture))
+      << "no shot " << name << "; stderr: " << Err;
+  return picture;
+}
+
 Shot RunResult::LoadShot(const std::string& name) const {
-  Shot shot;
+  ::Shot shot;
   EXPECT_TRUE(ReadShot(Path(name + ".png"), shot)) << "no shot " << name << "; stderr: " << Err;
   if (shot.Indexes.empty()) {
     shot.Width = 1;
@@ -95,27 +73,32 @@ pid_t StartProgram(std::vector<std::string> args, const std::string& dir, const 
   return pid;
 }
 
-RunResult RunScenario(const Scenario& scenario) {
+RunResult RunProgram(const std::vector<std::string>& args, const std::string& dir) {
   RunResult result;
-  result.Dir = scenario.Dir.empty() ? MakeTempDir() : scenario.Dir;
-  for (const auto& file : scenario.Files) {
-    WriteFileBytes(result.Path(file.first), file.second);
-  }
-  const std::string keys = result.Dir + "/.keys";
-  const std::string out = result.Dir + "/.stdout";
-  const std::string err = result.Dir + "/.stderr";
-  WriteFileBytes(keys, scenario.Keys);
-  std::vector<std::string> args = {TESSALOOM_EXE, "--headless", "--keys",
-                                   keys,          "--shots",    result.Dir};
-  args.insert(args.end(), scenario.ExtraArgs.begin(), scenario.ExtraArgs.end());
-  const pid_t pid = StartProgram(args, result.Dir, out, err);
+  result.Dir = dir;
+  const std::string out = dir + "/.stdout";
+  const std::string err = dir + "/.stderr";
+  const pid_t pid = StartProgram(args, dir, out, err);
   int status = 0;
   waitpid(pid, &status, 0);
   result.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   result.Out = ReadFileBytes(out);
   result.Err = ReadFileBytes(err);
-  std::remove(keys.c_str());
   std::remove(out.c_str());
   std::remove(err.c_str());
+  return result;
+}
+
+RunResult RunScenario(const Scenario& scenario) {
+  const std::string dir = scenario.Dir.empty() ? MakeTempDir() : scenario.Dir;
+  for (const auto& file : scenario.Files) {
+    WriteFileBytes(dir + "/" + file.first, file.second);
+  }
+  const std::string keys = dir + "/.keys";
+  WriteFileBytes(keys, scenario.Keys);
+  std::vector<std::string> args = {TESSALOOM_EXE, "--headless", "--keys", keys, "--shots", dir};
+  args.insert(args.end(), scenario.ExtraArgs.begin(), scenario.ExtraArgs.end());
+  RunResult result = RunProgram(args, dir);
+  std::remove(keys.c_str());
   return result;
 }

@@ -1,5 +1,6 @@
-// Whole-program runs for the tests: the headless executable on a key script, in a fresh folder
-// of its own, with what a user could see afterwards.
+// Runs of the real executables for the tests, each in a process of its own: the headless program
+// on a key script, in a fresh folder of its own, with what a user could see afterwards; and any
+// command, for the tools and the command line.
 #pragma once
 
 #include <sys/types.h>
@@ -7,6 +8,10 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "support/files.h"
+#include "support/picture.h"
+#include "support/temp_folder.h"
 
 // A picture read back from a shot: its size and one colour index a pixel, row by row.
 struct Shot {
@@ -27,12 +32,10 @@ struct RunResult {
   std::string Err;  // standard error
   std::string Dir;  // the folder it ran in; shots are written there too
   // The shot NAME of the run, read back; fails the current test when it is missing.
-  Shot LoadShot(const std::string& name) const;
+  ::Shot LoadShot(const std::string& name) const;
+  Picture Shot(const std::string& name) const;  // the same, as a picture (empty when missing)
   std::string Path(const std::string& file) const { return Dir + "/" + file; }
 };
-
-// A fresh empty folder under the test's temporary directory.
-std::string MakeTempDir();
 
 // Runs the program headless in dir (made fresh when empty) with this key script text and these
 // extra files copied in first (name -> bytes).
@@ -44,10 +47,10 @@ struct Scenario {
 };
 RunResult RunScenario(const Scenario& scenario);
 
-// Starts args (the first found on the PATH if it has no slash) in dir, reading nothing, with its
-// standard output and error written to the files out and err; the process id, for waitpid.
+// Runs args (the first found on the PATH if it has no slash) in dir, reading nothing, to its end.
+RunResult RunProgram(const std::vector<std::string>& args, const std::string& dir);
+
+// Starts args as RunProgram does, with its standard output and error written to the files out and
+// err, and leaves it running; the process id, for waitpid.
 pid_t StartProgram(std::vector<std::string> args, const std::string& dir, const std::string& out,
                    const std::string& err);
-
-std::string ReadFileBytes(const std::string& path);
-void WriteFileBytes(const std::string& path, const std::string& bytes);

@@ -1,8 +1,9 @@
-#include "status_lines.h"
+#include "support/status_lines.h"
 
 #include "app/status_screen.h"
-#include "main_menu_keys.h"
 #include "platform/graph/graph.h"
+#include "support/menu_keys.h"
+#include "support/menu_screen.h"
 
 namespace {
 
@@ -41,6 +42,18 @@ std::vector<uint8_t> ExpectedStatusValueLines(const std::string& depth,
   std::vector<uint8_t> pixels = Band([](int x, int y) { return GetPixel(x, y); });
   CloseGraph();
   return pixels;
+}
+
+int StatusLinesDiffering(const Picture& page, const std::string& depth,
+                         const std::string& centroidDepth) {
+  MenuScreen screen;
+  SetFillStyle(SolidFill, 7);
+  Bar(0, 0, GetMaxX(), GetMaxY());
+  SetColor(1);
+  SetTextStyle(ComplexFont, HorizDir, 1);
+  OutTextXY(20, 60, "Depth of Perspective Projection plane (D) = " + depth);
+  OutTextXY(20, 80, CentroidDepthLabel + centroidDepth);
+  return DifferingPixels(page, ScreenPicture(), {BandLeft, BandTop, BandRight, BandBottom});
 }
 
 std::string StatusShotKeys(const std::string& name) {

@@ -1,0 +1,4 @@
+// Moved to support/menu_keys.h.
+#pragma once
+
+#include "support/menu_keys.h"
