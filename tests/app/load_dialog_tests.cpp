@@ -10,9 +10,8 @@
 #include "geometry/depth_order.h"
 #include "model/object3d.h"
 #include "model/program_state.h"
-#include "platform/pc/keyboard.h"
-#include "support/key_feed.h"
-#include "support/pixels.h"
+#include "support/in_process.h"
+#include "support/picture.h"
 #include "support/sample_objects.h"
 #include "support/temp_folder.h"
 
@@ -31,15 +30,11 @@ class LoadObject : public InTempFolder {
   }
   // Loads the only object file of the folder (or the first of several).
   void LoadFirst(const char* moreKeys = "") {
-    KeyFeed keys(std::string("<Enter>") + moreKeys);
-    MenuScreen screen;
-    LoadObjectDialog();
-    Screen = ScreenPixels();
-    EXPECT_TRUE(keys.UsedUp());
+    Screen = RunOnMenuScreen(LoadObjectDialog, std::string("<Enter>") + moreKeys).Screen;
   }
   bool NoticeShown() const { return PixelAt(Screen, 0, 0) == 14 && PixelAt(Screen, 5, 5) == 1; }
 
-  std::vector<uint8_t> Screen;
+  Picture Screen;
 };
 
 bool SameBytes(const Object3D& a, const Object3D& b) {
@@ -127,10 +122,10 @@ TEST_F(LoadObject, NoticeNamesWhyAndStaysOnTheScreen) {
 }
 
 TEST_F(LoadObject, ExtendedKeyLeavesItsScanCodeForTheMenu) {
-  KeyFeed keys("<Enter><Up>");
-  MenuScreen screen;
-  LoadObjectDialog();  // nothing to list: the empty name, the notice, one read
-  EXPECT_EQ(ReadKey(), 72);
+  // Nothing to list: the empty name, the notice, one read.
+  const InProcessRun run = RunOnMenuScreen(LoadObjectDialog, "<Enter><Up>", Ending::Any);
+  EXPECT_TRUE(run.Returned);
+  EXPECT_EQ(run.KeysLeft, std::vector<uint8_t>{72});
   EXPECT_FALSE(ObjectLoaded);
 }
 
