@@ -3,10 +3,13 @@
 
 #include "model/program_state.h"
 #include "render/projection.h"
-#include "support/cube_fixture.h"
 #include "support/example_objects.h"
-#include "support/viewer_run.h"
+#include "support/in_process.h"
+#include "support/picture.h"
+#include "support/program_fixture.h"
+#include "support/sample_objects.h"
 #include "tools/tool_run.h"
+#include "viewer/view_object.h"
 
 namespace {
 
@@ -25,7 +28,7 @@ struct ViewCase {
 };
 
 // The first frame of ViewObject after a load of the file, with the case's settings.
-Shot ViewerFrame(const std::string& path, const ViewCase& c) {
+Picture ViewerFrame(const std::string& path, const ViewCase& c) {
   InitDefaults();
   LoadFixture(ReadObject(path));
   FillMode = c.Fill;
@@ -36,7 +39,7 @@ Shot ViewerFrame(const std::string& path, const ViewCase& c) {
   LineColor = static_cast<uint16_t>(c.Line);
   FillColor = static_cast<uint16_t>(c.FillColour);
   BackColor = static_cast<uint16_t>(c.Back);
-  return RunViewerAgain("<shot first><Esc>").LoadShot("first");
+  return RunInProcess(ViewObject, "<shot first><Esc>").Shot("first");
 }
 
 TEST(ToolRender, MatchesTheViewersOwnFramePixelForPixel) {
@@ -54,9 +57,9 @@ TEST(ToolRender, MatchesTheViewersOwnFramePixelForPixel) {
       words.insert(words.end(), c.Options.begin(), c.Options.end());
       const RunResult run = RunTool(dir, words);
       ASSERT_EQ(run.Status, 0) << run.Err;
-      Shot rendered;
-      ASSERT_TRUE(ReadShot(dir + "/out.png", rendered));
-      const Shot viewer = ViewerFrame(ExamplePath(name), c);
+      Picture rendered;
+      ASSERT_TRUE(ReadPicture(dir + "/out.png", rendered));
+      const Picture viewer = ViewerFrame(ExamplePath(name), c);
       EXPECT_EQ(rendered.Width, 640);
       EXPECT_EQ(rendered.Height, 350);
       EXPECT_TRUE(rendered.Indexes == viewer.Indexes) << name << " " << words.size();
@@ -91,7 +94,7 @@ TEST(Examples, SeenWholeInBothProjections) {
       InitDefaults();
       LoadFixture(ReadObject(ExamplePath(name)));
       ParallelMode = parallel;
-      const Shot frame = RunViewerAgain("<shot first><Esc>").LoadShot("first");
+      const Picture frame = RunInProcess(ViewObject, "<shot first><Esc>").Shot("first");
       int drawn = 0;
       for (uint8_t index : frame.Indexes) {
         drawn += index == 15;
