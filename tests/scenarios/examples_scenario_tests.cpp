@@ -4,24 +4,20 @@
 
 #include <string>
 
-#include "scenarios/main_menu_keys.h"
 #include "support/example_objects.h"
+#include "support/menu_keys.h"
+#include "support/picture.h"
 #include "support/scenario.h"
-#include "tools/tool_run.h"
+#include "support/tool_run.h"
 
 namespace {
 
-const char* const ExampleNames[] = {"cube", "pyramid", "house", "tetra", "octa", "dodeca", "icosa"};
-
-const std::string LoadFirstFile = "<Down><Enter><Enter>";  // Load Object, the only file
-const std::string DisplayEntry = "<Down><Down><Down><Down><Enter>";
-
 // The lit pixels of the object, below the banner, stay clear of the screen's edges.
-void ExpectSeenWhole(const Shot& shot, const std::string& what) {
+void ExpectSeenWhole(const Picture& shot, const std::string& what) {
   int lit = 0;
   for (int y = 50; y < shot.Height; ++y) {
     for (int x = 0; x < shot.Width; ++x) {
-      if (shot.At(x, y) == 0) {
+      if (PixelAt(shot, x, y) == 0) {
         continue;
       }
       ++lit;
@@ -37,20 +33,20 @@ TEST(ExampleObjects, LoadShowWholeAndRenderAsTheViewer) {
     const std::string file = std::string(name) + ".3do";
     const std::string bytes = ReadFileBytes(ExampleObjectPath(name));
     ASSERT_EQ(bytes.size(), 6002u) << file;
-    RunResult run = RunScenario({Start + LoadFirstFile + DisplayEntry +
+    RunResult run = RunScenario({Start + LoadEntry + ChooseEntry(1) + DisplayEntry +
                                      "<shot perspective><Enter><shot parallel><Esc>" + QuitEntry,
                                  "",
                                  {{file, bytes}},
                                  {}});
     ASSERT_EQ(run.Status, 0) << file << ": " << run.Err;
-    const Shot perspective = run.LoadShot("perspective");
-    const Shot parallel = run.LoadShot("parallel");
+    const Picture perspective = run.Shot("perspective");
+    const Picture parallel = run.Shot("parallel");
     ExpectSeenWhole(perspective, file + " in perspective");
     ExpectSeenWhole(parallel, file + " in parallel");
     ASSERT_EQ(RunTool(run.Dir, {"render", file, "tool-perspective.png"}).Status, 0);
     ASSERT_EQ(RunTool(run.Dir, {"render", file, "tool-parallel.png", "--parallel"}).Status, 0);
-    EXPECT_EQ(run.LoadShot("tool-perspective").Indexes, perspective.Indexes) << file;
-    EXPECT_EQ(run.LoadShot("tool-parallel").Indexes, parallel.Indexes) << file;
+    EXPECT_EQ(DifferingPixels(run.Shot("tool-perspective"), perspective), 0) << file;
+    EXPECT_EQ(DifferingPixels(run.Shot("tool-parallel"), parallel), 0) << file;
   }
 }
 

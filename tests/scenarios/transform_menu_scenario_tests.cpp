@@ -4,21 +4,12 @@
 
 #include <string>
 
-#include "main_menu_keys.h"
-#include "status_lines.h"
+#include "support/menu_keys.h"
+#include "support/picture.h"
 #include "support/scenario.h"
+#include "support/status_lines.h"
 
 namespace {
-
-const std::string Translation = "<Enter>";
-const std::string Rotation = "<Down><Enter>";
-const std::string Scale = "<Down><Down><Enter>";
-const std::string Display = "<Up><Up><Enter>";
-const std::string Back = "<Up><Enter>";
-
-std::string Values(const std::string& a, const std::string& b, const std::string& c) {
-  return Typed(a) + Typed(b) + Typed(c);
-}
 
 TEST(TransformScenario, TransformationsActInTheOrderChosen) {
   struct Case {
@@ -28,15 +19,19 @@ TEST(TransformScenario, TransformationsActInTheOrderChosen) {
     std::string Depth, Z;  // as the Status page shows them afterwards
   } cases[] = {
       {"translate, then scale", "0 0 1",
-       Translation + Values("0", "0", "10") + Scale + Values("2", "2", "2") + Back, "  0.50",
-       " 22.00"},
+       TranslationEntry + ThreeValues("0", "0", "10") + ScaleEntry + ThreeValues("2", "2", "2") +
+           BackEntry,
+       "  0.50", " 22.00"},
       {"scale, then translate", "0 0 1",
-       Scale + Values("2", "2", "2") + Translation + Values("0", "0", "10") + Back, "  0.50",
-       " 12.00"},
-      {"rotate about X", "0 1 0", Rotation + Values("90", "0", "0") + Back, "  0.00", "  1.00"},
-      {"display between", "0 0 1", Translation + Values("0", "0", "10") + Display + "<Esc>" + Back,
+       ScaleEntry + ThreeValues("2", "2", "2") + TranslationEntry + ThreeValues("0", "0", "10") +
+           BackEntry,
+       "  0.50", " 12.00"},
+      {"rotate about X", "0 1 0", RotationEntry + ThreeValues("90", "0", "0") + BackEntry, "  0.00",
+       "  1.00"},
+      {"display between", "0 0 1",
+       TranslationEntry + ThreeValues("0", "0", "10") + TransformDisplayEntry + "<Esc>" + BackEntry,
        "  0.50", " 11.00"},
-      {"back at once", "0 0 1.5", Back, "  0.75", "  1.50"},
+      {"back at once", "0 0 1.5", BackEntry, "  0.75", "  1.50"},
   };
   for (const Case& c : cases) {
     RunResult run = RunScenario({Start + CreateKeys({{c.Point}}) + TransformEntry + c.Keys +
@@ -45,23 +40,23 @@ TEST(TransformScenario, TransformationsActInTheOrderChosen) {
                                  {},
                                  {}});
     ASSERT_EQ(run.Status, 0) << c.Name << ": " << run.Err;
-    EXPECT_EQ(StatusValueLines(run.LoadShot("status")), ExpectedStatusValueLines(c.Depth, c.Z))
-        << c.Name;
+    EXPECT_EQ(StatusLinesDiffering(run.Shot("status"), c.Depth, c.Z), 0) << c.Name;
   }
 }
 
 // After the viewer the Edition Menu comes back on a cleared screen in the menu configuration.
 TEST(TransformScenario, TheMenuReturnsAfterDisplay) {
-  RunResult run = RunScenario({Start + CreateKeys({{"1 0 0"}}) + TransformEntry + Display +
-                                   "<Esc><shot menu>" + Back + QuitEntry,
-                               "",
-                               {},
-                               {}});
+  RunResult run =
+      RunScenario({Start + CreateKeys({{"1 0 0"}}) + TransformEntry + TransformDisplayEntry +
+                       "<Esc><shot menu>" + BackEntry + QuitEntry,
+                   "",
+                   {},
+                   {}});
   ASSERT_EQ(run.Status, 0) << run.Err;
-  const Shot menu = run.LoadShot("menu");
+  const Picture menu = run.Shot("menu");
   EXPECT_EQ(menu.Height, 480);
-  EXPECT_EQ(menu.At(5, 5), 0) << "cleared";
-  EXPECT_EQ(menu.At(222, 43), 7) << "inside the menu box";
+  EXPECT_EQ(PixelAt(menu, 5, 5), 0) << "cleared";
+  EXPECT_EQ(PixelAt(menu, 222, 43), 7) << "inside the menu box";
 }
 
 }  // namespace
