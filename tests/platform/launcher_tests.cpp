@@ -1,6 +1,7 @@
 // The command line and the end of a key script, as a user meets them.
 #include <gtest/gtest.h>
 
+#include "support/picture.h"
 #include "support/scenario.h"
 
 namespace {
@@ -17,15 +18,12 @@ TEST(Launcher, HelpVersionAndBadUsage) {
                {{"--scale", "0"}, 2, false, "--scale"},
                {{"--headless"}, 2, false, "--keys"}};
   for (const Case& c : cases) {
-    std::string command = std::string(TESSALOOM_EXE);
-    for (const std::string& a : c.Args) {
-      command += " " + a;
-    }
-    const std::string dir = MakeTempDir();
-    command += " >" + dir + "/out 2>" + dir + "/err </dev/null";
-    int raw = std::system(command.c_str());
-    EXPECT_EQ(WEXITSTATUS(raw), c.Status) << command;
-    std::string text = ReadFileBytes(dir + (c.OnStdout ? "/out" : "/err"));
+    std::vector<std::string> args = {TESSALOOM_EXE};
+    args.insert(args.end(), c.Args.begin(), c.Args.end());
+    const RunResult run = RunProgram(args, MakeTempDir());
+    const std::string command = ::testing::PrintToString(c.Args);
+    EXPECT_EQ(run.Status, c.Status) << command;
+    const std::string& text = c.OnStdout ? run.Out : run.Err;
     EXPECT_NE(text.find(c.Text), std::string::npos) << command << ": " << text;
   }
 }
@@ -40,7 +38,7 @@ TEST(HeadlessDisplay, ScriptUsedUpEndsWithStatusThree) {
   RunResult run = RunScenario({"<shot before>", "", {}, {}});
   EXPECT_EQ(run.Status, 3);
   EXPECT_NE(run.Err.find("key script ended"), std::string::npos);
-  Shot shot = run.LoadShot("before");  // the shot still happened, at the key read
+  Picture shot = run.Shot("before");  // the shot still happened, at the key read
   EXPECT_EQ(shot.Width, 640);
   EXPECT_EQ(shot.Height, 480);
 }

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/picture.h"
 #include "support/scenario.h"
 #include "support/x_close.h"
 #include "support/x_server.h"
@@ -178,11 +179,11 @@ TEST(WindowDisplay, KeysFromARealServerAndTheFourByThreePicture) {
   // Ctrl+F5 reached no program: it wrote the page at its own size and printed where.
   ASSERT_EQ(other.size(), 1u) << program.Out();
   EXPECT_EQ(other[0], program.Dir + "/tessaloom_001.png");
-  Shot shot;
-  ASSERT_TRUE(ReadShot(other[0], shot));
+  Picture shot;
+  ASSERT_TRUE(ReadPicture(other[0], shot));
   EXPECT_EQ(shot.Width, 640);
   EXPECT_EQ(shot.Height, 350);
-  EXPECT_EQ(shot.At(0, 0), 15);
+  EXPECT_EQ(PixelAt(shot, 0, 0), 15);
 }
 
 TEST(WindowDisplay, ClosingTheWindowEndsTheProgramWithStatusZero) {
@@ -211,13 +212,14 @@ TEST(WindowDisplay, NoDesktopFailsTheGraphicsNotTheProgram) {
   } cases[] = {{"", "BGI Error: Graphics not initialized (use InitGraph)"},
                {"--echo-keys", "the 640x350 graphics mode cannot be opened"}};
   for (const Case& c : cases) {
-    const std::string dir = MakeTempDir();
-    const std::string command = "cd " + dir +
-                                " && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
-                                TESSALOOM_EXE + " " + c.Options + " >out 2>err </dev/null";
-    const int raw = std::system(command.c_str());
-    EXPECT_EQ(WEXITSTATUS(raw), 1) << c.Options;
-    const std::string err = ReadFileBytes(dir + "/err");
+    std::vector<std::string> args = {
+        "env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", TESSALOOM_EXE};
+    if (*c.Options != '\0') {
+      args.push_back(c.Options);
+    }
+    const RunResult run = RunProgram(args, MakeTempDir());
+    EXPECT_EQ(run.Status, 1) << c.Options;
+    const std::string& err = run.Err;
     EXPECT_NE(err.find("no desktop to open a window on"), std::string::npos) << err;
     EXPECT_NE(err.find(c.Message), std::string::npos) << err;
   }

@@ -8,7 +8,7 @@
 #include "support/picture.h"
 #include "support/program_fixture.h"
 #include "support/sample_objects.h"
-#include "tools/tool_run.h"
+#include "support/tool_run.h"
 #include "viewer/view_object.h"
 
 namespace {
