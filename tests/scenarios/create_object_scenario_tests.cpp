@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/real48.h"
+#include "support/files.h"
 #include "support/menu_keys.h"
 #include "support/picture.h"
 #include "support/scenario.h"

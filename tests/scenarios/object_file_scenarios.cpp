@@ -7,6 +7,7 @@
 
 #include "platform/graph/graph.h"
 #include "screenkit/popup_menu.h"
+#include "support/files.h"
 #include "support/menu_keys.h"
 #include "support/menu_screen.h"
 #include "support/menu_shots.h"

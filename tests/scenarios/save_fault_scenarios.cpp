@@ -19,12 +19,14 @@
 #include "app/startup.h"
 #include "platform/pc/dir_search.h"
 #include "platform/pc/file_store.h"
+#include "support/files.h"
 #include "support/in_process.h"
 #include "support/menu_keys.h"
 #include "support/menu_shots.h"
 #include "support/picture.h"
 #include "support/sample_objects.h"
 #include "support/scenario.h"
+#include "support/temp_folder.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "support/files.h"
 #include "support/menu_keys.h"
 #include "support/picture.h"
 #include "support/sample_objects.h"

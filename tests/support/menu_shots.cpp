@@ -22,10 +22,6 @@ bool NoticeLineOfLength(const Picture& shot, int y, size_t length) {
          CountColour(shot, {end, y, 498, y + 7}, 14) == 0;
 }
 
-Picture AsPicture(const Shot& shot) {
-  return Picture{shot.Width, shot.Height, shot.Indexes, shot.Palette};
-}
-
 }  // namespace
 
 MenuGeometry MainMenuBox() {
@@ -56,16 +52,4 @@ bool NoticeShows(const Picture& shot, const std::string& first) {
 
 std::string QuitOutput() {
   return std::string("\n") + CreditLine + "\n";
-}
-
-int HighlightedEntry(const Shot& shot, const MenuGeometry& box) {
-  return HighlightedEntry(AsPicture(shot), box);
-}
-
-bool NoticeShows(const Shot& shot, const std::string& first) {
-  return NoticeShows(AsPicture(shot), first);
-}
-
-int CountIn(const Shot& shot, const ShotRect& rect, int colour) {
-  return CountColour(AsPicture(shot), {rect.X1, rect.Y1, rect.X2, rect.Y2}, colour);
 }

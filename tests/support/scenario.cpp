@@ -2,51 +2,19 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <png.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 
-bool ReadShot(const std::string& path, Shot& shot) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (png_image_begin_read_from_file(&image, path.c_str()) == 0) {
-    return false;
-  }
-  image.format = PNG_FORMAT_RGB_COLORMAP;
-  shot.Width = static_cast<int>(image.width);
-  shot.Height = static_cast<int>(image.height);
-  shot.Indexes.assign(PNG_IMAGE_SIZE(image), 0);
-  std::vector<uint8_t> colormap(PNG_IMAGE_COLORMAP_SIZE(image));
-  if (png_image_finish_read(&image, nullptr, shot.Indexes.data(), 0, colormap.data()) == 0) {
-    return false;
-  }
-  shot.Palette.clear();
-  for (size_t i = 0; i + 2 < colormap.size(); i += 3) {
-    shot.Palette.push_back(
-        static_cast<uint32_t>(colormap[i] << 16 | colormap[i + 1] << 8 | colormap[i + 2]));
-  }
-  return true;
-}
+#include "support/files.h"
+#include "support/temp_folder.h"
 
 Picture RunResult::Shot(const std::string& name) const {
   Picture picture;
   EXPECT_TRUE(ReadPicture(Path(name + ".png"), picture))
       << "no shot " << name << "; stderr: " << Err;
   return picture;
-}
-
-Shot RunResult::LoadShot(const std::string& name) const {
-  ::Shot shot;
-  EXPECT_TRUE(ReadShot(Path(name + ".png"), shot)) << "no shot " << name << "; stderr: " << Err;
-  if (shot.Indexes.empty()) {
-    shot.Width = 1;
-    shot.Height = 1;
-    shot.Indexes.assign(1, 0);
-    shot.Palette.assign(1, 0);
-  }
-  return shot;
 }
 
 pid_t StartProgram(std::vector<std::string> args, const std::string& dir, const std::string& out,

@@ -1,6 +1,7 @@
 // Runs of the real executables for the tests, each in a process of its own: the headless program
 // on a key script, in a fresh folder of its own, with what a user could see afterwards; and any
-// command, for the tools and the command line.
+// command, for the tools and the command line. The helpers for the folders they run in and the
+// files they write come with it.
 #pragma once
 
 #include <sys/types.h>
@@ -13,27 +14,13 @@
 #include "support/picture.h"
 #include "support/temp_folder.h"
 
-// A picture read back from a shot: its size and one colour index a pixel, row by row.
-struct Shot {
-  int Width = 0;
-  int Height = 0;
-  std::vector<uint8_t> Indexes;
-  std::vector<uint32_t> Palette;  // 0xRRGGBB of each index
-  uint8_t At(int x, int y) const { return Indexes[static_cast<size_t>(y * Width + x)]; }
-  uint32_t RgbAt(int x, int y) const { return Palette[At(x, y)]; }
-};
-
-// Reads a palette PNG as the headless display writes it; false on any error.
-bool ReadShot(const std::string& path, Shot& shot);
-
 struct RunResult {
   int Status = -1;  // the exit status (-1 when the program did not exit normally)
   std::string Out;  // standard output
   std::string Err;  // standard error
   std::string Dir;  // the folder it ran in; shots are written there too
-  // The shot NAME of the run, read back; fails the current test when it is missing.
-  ::Shot LoadShot(const std::string& name) const;
-  Picture Shot(const std::string& name) const;  // the same, as a picture (empty when missing)
+  // The shot NAME of the run, read back; fails the current test (and is empty) when it is missing.
+  Picture Shot(const std::string& name) const;
   std::string Path(const std::string& file) const { return Dir + "/" + file; }
 };
 

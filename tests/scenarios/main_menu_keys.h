@@ -1,4 +1,0 @@
-// Moved to support/menu_keys.h.
-#pragma once
-
-#include "support/menu_keys.h"
