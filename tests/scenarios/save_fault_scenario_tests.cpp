@@ -1,6 +1,6 @@
 // Saves that meet a failing file system for real: a disk that fills during the save and a
 // process killed in the middle of one. (A read-only folder, a name that is a folder and a
-// missing folder are in object_file_scenarios.cpp.)
+// missing folder are in object_file_scenario_tests.cpp.)
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/mount.h>
