@@ -1,5 +1,7 @@
 // Transform Object through the whole program. The object is one point, so the Status page's
-// centroid line shows its Z after the transformations.
+// centroid line shows its Z after the transformations. Every choice of the menu, and Display in
+// between, is tested on the menu itself in transform_menu_tests.cpp; here the order chosen shows
+// through the main menu and the Status page.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,33 +16,26 @@ namespace {
 TEST(TransformScenario, TransformationsActInTheOrderChosen) {
   struct Case {
     const char* Name;
-    std::string Point;
     std::string Keys;
-    std::string Depth, Z;  // as the Status page shows them afterwards
+    std::string Z;  // as the Status page shows it afterwards
   } cases[] = {
-      {"translate, then scale", "0 0 1",
+      {"translate, then scale",
        TranslationEntry + ThreeValues("0", "0", "10") + ScaleEntry + ThreeValues("2", "2", "2") +
            BackEntry,
-       "  0.50", " 22.00"},
-      {"scale, then translate", "0 0 1",
+       " 22.00"},
+      {"scale, then translate",
        ScaleEntry + ThreeValues("2", "2", "2") + TranslationEntry + ThreeValues("0", "0", "10") +
            BackEntry,
-       "  0.50", " 12.00"},
-      {"rotate about X", "0 1 0", RotationEntry + ThreeValues("90", "0", "0") + BackEntry, "  0.00",
-       "  1.00"},
-      {"display between", "0 0 1",
-       TranslationEntry + ThreeValues("0", "0", "10") + TransformDisplayEntry + "<Esc>" + BackEntry,
-       "  0.50", " 11.00"},
-      {"back at once", "0 0 1.5", BackEntry, "  0.75", "  1.50"},
+       " 12.00"},
   };
   for (const Case& c : cases) {
-    RunResult run = RunScenario({Start + CreateKeys({{c.Point}}) + TransformEntry + c.Keys +
+    RunResult run = RunScenario({Start + CreateKeys({{"0 0 1"}}) + TransformEntry + c.Keys +
                                      StatusShotKeys("status") + QuitEntry,
                                  "",
                                  {},
                                  {}});
     ASSERT_EQ(run.Status, 0) << c.Name << ": " << run.Err;
-    EXPECT_EQ(StatusLinesDiffering(run.Shot("status"), c.Depth, c.Z), 0) << c.Name;
+    EXPECT_EQ(StatusLinesDiffering(run.Shot("status"), "  0.50", c.Z), 0) << c.Name;
   }
 }
 
