@@ -17,7 +17,7 @@ void EnterViewerGraphics(ViewerState& State) {
   if (GraphResult() != grOk) {
     ClearTextScreen();
     ConsoleWriteLine("This program requires an EGA or Higher card,");
-    ConsoleWriteLine("Also Check that the file EGAVGA.BGI is present.");
+    ConsoleWriteLine("Also Check that the file EGAVGA.DRV is present.");
     Halt(1);
   }
   SetColor(LineColor);

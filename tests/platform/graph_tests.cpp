@@ -188,9 +188,9 @@ void DrawAfterRestoringTextMode() {
 
 TEST(GraphGuard, DrawingWithNoModeEndsTheProgram) {
   EXPECT_EXIT(Line(0, 0, 1, 1), ::testing::ExitedWithCode(1),
-              "BGI Error: Graphics not initialized \\(use InitGraph\\)");
+              "Graphics Error: Graphics not initialized \\(use InitGraph\\)");
   EXPECT_EXIT(DrawAfterRestoringTextMode(), ::testing::ExitedWithCode(1),
-              "BGI Error:  Not in graphics mode");
+              "Graphics Error:  Not in graphics mode");
 }
 
 }  // namespace

@@ -209,7 +209,7 @@ TEST(WindowDisplay, NoDesktopFailsTheGraphicsNotTheProgram) {
   struct Case {
     const char* Options;
     const char* Message;
-  } cases[] = {{"", "BGI Error: Graphics not initialized (use InitGraph)"},
+  } cases[] = {{"", "Graphics Error: Graphics not initialized (use InitGraph)"},
                {"--echo-keys", "the 640x350 graphics mode cannot be opened"}};
   for (const Case& c : cases) {
     std::vector<std::string> args = {

@@ -51,7 +51,7 @@ TEST(ViewerGraphicsDeathTest, WithoutGraphicsTellsTheTextScreenAndEndsWithStatus
         EnterViewerGraphics(state);
       },
       ::testing::ExitedWithCode(1),
-      "^This program requires an EGA or Higher card,\nAlso Check that the file EGAVGA.BGI is "
+      "^This program requires an EGA or Higher card,\nAlso Check that the file EGAVGA.DRV is "
       "present.\n$");
 }
 

@@ -35,11 +35,11 @@ GraphState G;
 
 void Guard() {
   if (!G.Open) {
-    ConsoleWriteErrorLine("BGI Error: Graphics not initialized (use InitGraph)");
+    ConsoleWriteErrorLine("Graphics Error: Graphics not initialized (use InitGraph)");
     Halt(1);
   }
   if (!G.Shown) {
-    ConsoleWriteErrorLine("BGI Error:  Not in graphics mode");
+    ConsoleWriteErrorLine("Graphics Error:  Not in graphics mode");
     Halt(1);
   }
 }

@@ -7,8 +7,8 @@
 //
 // The guard: every call below except InitGraph, CloseGraph, GraphResult, RestoreCrtMode and
 // InstallUserDriver needs an open mode. Without one the process ends with exit status 1 after
-// "BGI Error: Graphics not initialized (use InitGraph)", or after RestoreCrtMode with
-// "BGI Error:  Not in graphics mode".
+// "Graphics Error: Graphics not initialized (use InitGraph)", or after RestoreCrtMode with
+// "Graphics Error:  Not in graphics mode".
 #pragma once
 
 #include <cstdint>
