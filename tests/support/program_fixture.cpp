@@ -20,3 +20,12 @@ void LoadFixture(const Object3D& object) {
   ObjectCentroid(c);
   ProjectionDepth = c.Z / Real48FromInt(2);
 }
+
+void SetPolygon(int number, std::initializer_list<Point3> points) {
+  Polygon& polygon = TheObject.Polygons[number - 1];
+  polygon.PointCount = static_cast<uint16_t>(points.size());
+  int j = 0;
+  for (const Point3& point : points) {
+    polygon.Points[j++] = point;
+  }
+}

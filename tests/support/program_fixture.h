@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "model/object3d.h"
 
 // TheObject all zero, the settings of InitDefaults, ProjectionDepth 0 and CurrentMatrix the
@@ -11,6 +13,8 @@ void ResetProgramState();
 // Puts an object in place as a load does: TheObject, ObjectLoaded, ResetDepthOrder and
 // ProjectionDepth half the centroid's Z.
 void LoadFixture(const Object3D& object);
+// Polygon number (from 1) of TheObject: these points, and their count.
+void SetPolygon(int number, std::initializer_list<Point3> points);
 
 // A test that starts from ResetProgramState.
 class ProgramStateTest : public ::testing::Test {
