@@ -5,14 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "dialog_test.h"
 #include "model/object3d.h"
 #include "model/program_state.h"
 #include "platform/graph/graph.h"
+#include "support/in_process.h"
+#include "support/menu_keys.h"
+#include "support/menu_screen.h"
+#include "support/program_fixture.h"
 
 namespace {
 
-using CreateDialogTest = DialogTest;
+using CreateDialogTest = ProgramStateTest;
 
 // Keys that answer the dialog: the polygon count, then per polygon its point count and the
 // three coordinates of each point (taken from coords in turn, cycling).
@@ -48,7 +51,7 @@ TEST_F(CreateDialogTest, TypedCoordinatesGoToTheirPointsInOrder) {
     coords.push_back(std::to_string(v));
   }
   coords[0] = "0.5";
-  Run(CreationKeys("2", {"3", "3"}, {3, 3}, coords), CreateObjectDialog);
+  RunDialog(CreateObjectDialog, CreationKeys("2", {"3", "3"}, {3, 3}, coords));
   ASSERT_EQ(TheObject.PolygonCount, 2);
   EXPECT_EQ(TheObject.Polygons[0].PointCount, 3);
   EXPECT_EQ(TheObject.Polygons[1].PointCount, 3);
@@ -72,7 +75,7 @@ TEST_F(CreateDialogTest, CountsAboveTheLimitsAreCut) {
     SetUp();
     std::vector<std::string> counts(static_cast<size_t>(c.PolygonsKept), c.Points);
     std::vector<int> asked(counts.size(), c.PointsKept);
-    Run(CreationKeys(c.Polygons, counts, asked, {"40"}), CreateObjectDialog);
+    RunDialog(CreateObjectDialog, CreationKeys(c.Polygons, counts, asked, {"40"}));
     EXPECT_EQ(TheObject.PolygonCount, c.PolygonsKept) << c.Polygons;
     for (int i = 0; i < c.PolygonsKept; ++i) {
       EXPECT_EQ(TheObject.Polygons[i].PointCount, c.PointsKept) << c.Points;
@@ -80,7 +83,6 @@ TEST_F(CreateDialogTest, CountsAboveTheLimitsAreCut) {
     EXPECT_TRUE(ObjectLoaded);
     // Every Z is 40, or there is no point at all, which gives the depth 0.
     EXPECT_EQ(ProjectionDepth, R(c.PointsKept > 0 ? 20 : 0)) << c.Polygons << " " << c.Points;
-    TearDown();
   }
 }
 
@@ -91,12 +93,11 @@ TEST_F(CreateDialogTest, ZeroPolygonsAsksNothingMoreAndKeepsTheState) {
     TheObject.Polygons[0].PointCount = 4;
     ObjectLoaded = loadedBefore;
     ProjectionDepth = R(7);
-    Run("0<Enter>", CreateObjectDialog);
+    RunDialog(CreateObjectDialog, "0<Enter>");
     EXPECT_EQ(TheObject.PolygonCount, 0);
     EXPECT_EQ(TheObject.Polygons[0].PointCount, 4);
     EXPECT_EQ(ObjectLoaded, loadedBefore);
     EXPECT_EQ(ProjectionDepth, R(7));
-    TearDown();
   }
 }
 
@@ -109,7 +110,7 @@ TEST_F(CreateDialogTest, PolygonsAndPointsAboveTheNewCountsKeepTheirValues) {
     }
   }
   // Polygon 1 gets 2 points, polygon 2 none.
-  Run(CreationKeys("2", {"2", "0"}, {2, 0}, {"1"}), CreateObjectDialog);
+  RunDialog(CreateObjectDialog, CreationKeys("2", {"2", "0"}, {2, 0}, {"1"}));
   EXPECT_EQ(TheObject.PolygonCount, 2);
   EXPECT_EQ(TheObject.Polygons[0].PointCount, 2);
   EXPECT_EQ(TheObject.Polygons[0].Points[1].X, R(1));
@@ -127,14 +128,8 @@ TEST_F(CreateDialogTest, PolygonsAndPointsAboveTheNewCountsKeepTheirValues) {
 // The lower part of the screen, below every box, holds the band, the title and the hints in
 // the colour the main menu left: the same pixels as drawing them through the library.
 TEST_F(CreateDialogTest, DrawsTheBandTitleAndHintsInTheCurrentColour) {
-  Run("0<Enter>", CreateObjectDialog);
-  std::vector<int> shown;
-  for (int y = 200; y <= GetMaxY(); ++y) {
-    for (int x = 0; x <= GetMaxX(); ++x) {
-      shown.push_back(GetPixel(x, y));
-    }
-  }
-  ClearDevice();
+  const Picture shown = RunDialog(CreateObjectDialog, "0<Enter>").Screen;
+  MenuScreen screen;
   SetFillStyle(SolidFill, 7);
   Bar(0, 200, 639, 479);
   SetColor(1);
@@ -143,16 +138,9 @@ TEST_F(CreateDialogTest, DrawsTheBandTitleAndHintsInTheCurrentColour) {
   SetTextStyle(ComplexFont, HorizDir, 2);
   OutTextXY(30, 250, "Use SPACES to seperate coordinates of a point,");
   OutTextXY(30, 270, "e.g. : Instead of  (23,4.5,-17)  enter   23 4.5 -17 .");
-  size_t at = 0;
-  int differing = 0;
-  for (int y = 200; y <= GetMaxY(); ++y) {
-    for (int x = 0; x <= GetMaxX(); ++x) {
-      differing += GetPixel(x, y) != shown[at++];
-    }
-  }
-  EXPECT_EQ(differing, 0);
-  EXPECT_EQ(GetPixel(0, 199), 0);
-  EXPECT_EQ(GetPixel(639, 200), 7);
+  EXPECT_EQ(DifferingPixels(shown, ScreenPicture(), {0, 200, 639, 479}), 0);
+  EXPECT_EQ(PixelAt(shown, 0, 199), 0);
+  EXPECT_EQ(PixelAt(shown, 639, 200), 7);
 }
 
 }  // namespace

@@ -11,9 +11,8 @@
 #include "geometry/depth_order.h"
 #include "model/object3d.h"
 #include "model/program_state.h"
-#include "platform/pc/keyboard.h"
-#include "support/key_feed.h"
-#include "support/pixels.h"
+#include "support/in_process.h"
+#include "support/picture.h"
 #include "support/sample_objects.h"
 #include "support/temp_folder.h"
 
@@ -32,18 +31,14 @@ class LoadObject : public InTempFolder {
   }
   // Loads the only object file of the folder (or the first of several).
   void LoadFirst(const char* moreKeys = "") {
-    KeyFeed keys(std::string("<Enter>") + moreKeys);
-    MenuScreen screen;
-    LoadObjectDialog();
-    Screen = ScreenPixels();
-    EXPECT_TRUE(keys.UsedUp());
+    Screen = RunOnMenuScreen(LoadObjectDialog, std::string("<Enter>") + moreKeys).Screen;
   }
-  static bool NoticeShown(const std::vector<uint8_t>& screen) {
+  static bool NoticeShown(const Picture& screen) {
     return PixelAt(screen, 0, 0) == 14 && PixelAt(screen, 5, 5) == 1;
   }
   bool NoticeShown() const { return NoticeShown(Screen); }
 
-  std::vector<uint8_t> Screen;
+  Picture Screen;
 };
 
 bool SameBytes(const Object3D& a, const Object3D& b) {
@@ -131,10 +126,10 @@ TEST_F(LoadObject, NoticeNamesWhyAndStaysOnTheScreen) {
 }
 
 TEST_F(LoadObject, ExtendedKeyLeavesItsScanCodeForTheMenu) {
-  KeyFeed keys("<Enter><Up>");
-  MenuScreen screen;
-  LoadObjectDialog();  // nothing to list: the empty name, the notice, one read
-  EXPECT_EQ(ReadKey(), 72);
+  // Nothing to list: the empty name, the notice, one read.
+  const InProcessRun run = RunOnMenuScreen(LoadObjectDialog, "<Enter><Up>", Ending::Any);
+  EXPECT_TRUE(run.Returned);
+  EXPECT_EQ(run.KeysLeft, std::vector<uint8_t>{72});
   EXPECT_FALSE(ObjectLoaded);
 }
 
@@ -176,13 +171,14 @@ TEST_F(LoadObject, ReadOnlyFileLoadsAndANamedFileLoadsWithoutTheList) {
   EXPECT_TRUE(ObjectLoaded);
   EXPECT_FALSE(NoticeShown());
   Reset();
-  KeyFeed keys("x");
-  MenuScreen screen;
-  LoadObjectOrShowNotice("locked.3do");
-  EXPECT_TRUE(ObjectLoaded);
-  EXPECT_TRUE(SameBytes(TheObject, SampleCube(100)));
-  LoadObjectOrShowNotice("missing.3do");  // the notice, one key, and the object as it was
-  EXPECT_TRUE(NoticeShown(ScreenPixels()));
-  EXPECT_TRUE(keys.UsedUp());
+  const InProcessRun run = RunOnMenuScreen(
+      [] {
+        LoadObjectOrShowNotice("locked.3do");
+        EXPECT_TRUE(ObjectLoaded);
+        EXPECT_TRUE(SameBytes(TheObject, SampleCube(100)));
+        LoadObjectOrShowNotice("missing.3do");  // the notice, one key, and the object as it was
+      },
+      "x");
+  EXPECT_TRUE(NoticeShown(run.Screen));
   EXPECT_TRUE(SameBytes(TheObject, SampleCube(100)));
 }

@@ -7,11 +7,10 @@
 #include "model/program_state.h"
 #include "platform/graph/graph.h"
 #include "platform/pc/file_store.h"
-#include "platform/pc/heap.h"
-#include "support/key_feed.h"
-#include "support/pixels.h"
+#include "support/files.h"
+#include "support/in_process.h"
+#include "support/picture.h"
 #include "support/sample_objects.h"
-#include "support/scenario.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -29,21 +28,21 @@ class SaveObject : public InTempFolder {
   }
   // Runs the dialog on the keys over a screen of stripes; keeps the screen before and after.
   void Save(const std::string& keys) {
-    KeyFeed feed(keys);
-    MenuScreen screen;
-    for (int y = 0; y <= GetMaxY(); y += 2) {
-      SetColor(y % 13 + 2);
-      Line(0, y, GetMaxX(), y);
-    }
-    Before = ScreenPixels();
-    const uint64_t heap = HeapInUse();
-    SaveObjectDialog();
-    After = ScreenPixels();
-    EXPECT_EQ(HeapInUse(), heap);
-    EXPECT_TRUE(feed.UsedUp());
+    const InProcessRun run = RunOnMenuScreen(
+        [this] {
+          for (int y = 0; y <= GetMaxY(); y += 2) {
+            SetColor(y % 13 + 2);
+            Line(0, y, GetMaxX(), y);
+          }
+          Before = ScreenPicture();
+          SaveObjectDialog();
+        },
+        keys);
+    After = run.Screen;
+    EXPECT_EQ(run.HeapKept, 0);
   }
-  std::vector<uint8_t> Before;
-  std::vector<uint8_t> After;
+  Picture Before;
+  Picture After;
 };
 
 }  // namespace
@@ -52,7 +51,7 @@ TEST_F(SaveObject, WritesTheRecordAndPutsBackTheTopOfTheScreen) {
   Put("old.3do", "old bytes");
   Save("old.3do<Enter>");
   EXPECT_EQ(ReadFileBytes("old.3do"), ObjectFileBytes(SampleCube(100, 3)));
-  EXPECT_EQ(After, Before);
+  EXPECT_EQ(DifferingPixels(After, Before), 0);
   EXPECT_EQ(Names(), std::vector<std::string>({"old.3do"}));
 }
 

@@ -5,19 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "dialog_test.h"
 #include "model/object3d.h"
 #include "model/program_state.h"
-#include "platform/graph/graph.h"
-#include "platform/pc/heap.h"
-#include "platform/pc/keyboard.h"
+#include "support/in_process.h"
+#include "support/program_fixture.h"
 
 namespace {
 
-class StatusScreenTest : public DialogTest {
+class StatusScreenTest : public ProgramStateTest {
  protected:
   void SetUp() override {
-    DialogTest::SetUp();
+    ProgramStateTest::SetUp();
     ObjectLoaded = true;
     TheObject.PolygonCount = 1;
     TheObject.Polygons[0].PointCount = 3;
@@ -26,15 +24,8 @@ class StatusScreenTest : public DialogTest {
     }
     ProjectionDepth = Real48FromInt(50);
   }
-  static bool ScreenIsBlack() {
-    for (int y = 0; y <= GetMaxY(); ++y) {
-      for (int x = 0; x <= GetMaxX(); ++x) {
-        if (GetPixel(x, y) != 0) {
-          return false;
-        }
-      }
-    }
-    return true;
+  static bool ScreenIsBlack(const InProcessRun& run) {
+    return run.GraphicsShown && CountColour(run.Screen, WholePicture(run.Screen), 0) == 640 * 480;
   }
 };
 
@@ -46,15 +37,15 @@ TEST_F(StatusScreenTest, AnyOtherKeyClosesThePageAtOnce) {
   } cases[] = {{"x", -1}, {"<Esc>", -1}, {"<Enter>", -1}, {"<Up>", 72}, {"<Down>", 80}};
   for (const Case& c : cases) {
     SetUp();
-    Run(c.Keys, StatusScreen);
+    const InProcessRun run = RunDialog(StatusScreen, c.Keys, Ending::Any);
+    EXPECT_TRUE(run.Returned) << c.Keys;
     EXPECT_EQ(ProjectionDepth, Real48FromInt(50)) << c.Keys;
-    EXPECT_TRUE(ScreenIsBlack()) << c.Keys;
+    EXPECT_TRUE(ScreenIsBlack(run)) << c.Keys;
     if (c.Waiting < 0) {
-      EXPECT_TRUE(KeyboardEmpty()) << c.Keys;
+      EXPECT_TRUE(run.KeysLeft.empty()) << c.Keys;
     } else {
-      EXPECT_EQ(ReadKey(), c.Waiting) << c.Keys;
+      EXPECT_EQ(run.KeysLeft, std::vector<uint8_t>{static_cast<uint8_t>(c.Waiting)}) << c.Keys;
     }
-    TearDown();
   }
 }
 
@@ -66,24 +57,22 @@ TEST_F(StatusScreenTest, DOpensTheDepthBoxAndOneMoreKeyCloses) {
       {"d75<Enter>x", 75}, {"D12.5<Enter><Esc>", 12.5}, {"d<Enter>q", 0}, {"d1.2.3<Enter>q", 0}};
   for (const Case& c : cases) {
     SetUp();
-    const uint64_t heapBefore = HeapInUse();
-    Run(c.Keys, StatusScreen);
+    const InProcessRun run = RunDialog(StatusScreen, c.Keys);
     EXPECT_EQ(Real48ToDouble(ProjectionDepth), c.Depth) << c.Keys;
-    EXPECT_TRUE(KeyboardEmpty()) << c.Keys;
-    EXPECT_TRUE(ScreenIsBlack()) << c.Keys;
-    EXPECT_EQ(HeapInUse(), heapBefore) << c.Keys;
-    TearDown();
+    EXPECT_TRUE(ScreenIsBlack(run)) << c.Keys;
+    EXPECT_EQ(run.HeapKept, 0) << c.Keys;
   }
 }
 
 // The box's rectangle is put back and the page is not redrawn, so the page after the box is
 // the page before it, old depth included.
 TEST_F(StatusScreenTest, ThePageAfterTheBoxIsThePageBeforeIt) {
-  Run("<shot before>d75<shot box><Enter><shot after>x", StatusScreen);
-  const std::vector<uint8_t> before = ShotOf("before");
-  ASSERT_FALSE(before.empty());
-  EXPECT_NE(ShotOf("box"), before);
-  EXPECT_EQ(ShotOf("after"), before);
+  const InProcessRun run =
+      RunDialog(StatusScreen, "<shot before>d75<shot box><Enter><shot after>x");
+  const Picture before = run.Shot("before");
+  ASSERT_FALSE(before.Indexes.empty());
+  EXPECT_GT(DifferingPixels(run.Shot("box"), before), 0);
+  EXPECT_EQ(DifferingPixels(run.Shot("after"), before), 0);
   EXPECT_EQ(Real48ToDouble(ProjectionDepth), 75);
 }
 

@@ -2,8 +2,6 @@
 // library's folder is refused when it includes what that library may not reach.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <ostream>
 #include <string>
 
@@ -27,19 +25,17 @@ TEST_P(LayoutCheck, HoldsEachLibraryToWhatItBuildsOn) {
   const Probe& probe = GetParam();
   const std::string dir = MakeTempDir();
   WriteFileBytes(dir + "/probe.cpp", std::string("#include ") + probe.Include + "\n");
-  const pid_t pid = StartProgram(
-      {TESSALOOM_CMAKE, "-DLAYOUT=" TESSALOOM_LAYOUT_FILE, "-DTOP=" TESSALOOM_SOURCE_DIR,
-       std::string("-DPROBE=") + probe.Folder + ":" + dir + "/probe.cpp", "-P",
-       TESSALOOM_SOURCE_DIR "/cmake/check_layout.cmake"},
-      dir, dir + "/out", dir + "/err");
-  int status = 0;
-  ASSERT_EQ(waitpid(pid, &status, 0), pid);
-  ASSERT_TRUE(WIFEXITED(status));
-  const std::string err = ReadFileBytes(dir + "/err");
+  const RunResult run =
+      RunProgram({TESSALOOM_CMAKE, "-DLAYOUT=" TESSALOOM_LAYOUT_FILE, "-DTOP=" TESSALOOM_SOURCE_DIR,
+                  std::string("-DPROBE=") + probe.Folder + ":" + dir + "/probe.cpp", "-P",
+                  TESSALOOM_SOURCE_DIR "/cmake/check_layout.cmake"},
+                 dir);
+  ASSERT_GE(run.Status, 0);
+  const std::string& err = run.Err;
   if (probe.Allowed) {
-    EXPECT_EQ(WEXITSTATUS(status), 0) << err;
+    EXPECT_EQ(run.Status, 0) << err;
   } else {
-    EXPECT_NE(WEXITSTATUS(status), 0);
+    EXPECT_NE(run.Status, 0);
     EXPECT_NE(err.find("probe.cpp (as part of " + std::string(probe.Folder) + "): includes"),
               std::string::npos)
         << err;

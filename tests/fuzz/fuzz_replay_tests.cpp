@@ -9,7 +9,7 @@
 
 #include "fuzz/key_run_entry.h"
 #include "fuzz/object_file_entry.h"
-#include "support/scenario.h"
+#include "support/files.h"
 #include "support/temp_folder.h"
 
 namespace {

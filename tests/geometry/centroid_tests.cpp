@@ -3,17 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "geometry_test_util.h"
+#include "support/program_fixture.h"
 
 namespace {
-
-void SetPolygon(int number, std::initializer_list<Point3> points) {
-  Polygon& polygon = TheObject.Polygons[number - 1];
-  polygon.PointCount = static_cast<uint16_t>(points.size());
-  int j = 0;
-  for (const Point3& p : points) {
-    polygon.Points[j++] = p;
-  }
-}
 
 class Centroid : public ::testing::Test {
  protected:

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "support/scenario.h"
+#include "support/files.h"
+#include "support/temp_folder.h"
 
 namespace {
 

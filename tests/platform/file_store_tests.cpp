@@ -6,7 +6,8 @@
 
 #include <filesystem>
 
-#include "support/scenario.h"
+#include "support/files.h"
+#include "support/temp_folder.h"
 
 namespace {
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/scenario.h"
+#include "support/files.h"
+#include "support/picture.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -13,8 +15,8 @@ TEST(HostShot, TakesTheNextFreeNameAndReplacesNothing) {
   ASSERT_TRUE(WriteHostShot(dir, path, error)) << error;
   EXPECT_EQ(path, dir + "/tessaloom_002.png");
   EXPECT_EQ(ReadFileBytes(dir + "/tessaloom_001.png"), "mine");
-  Shot shot;
-  ASSERT_TRUE(ReadShot(path, shot));  // no mode open: the black text screen
+  Picture shot;
+  ASSERT_TRUE(ReadPicture(path, shot));  // no mode open: the black text screen
   EXPECT_EQ(shot.Width, 640);
   EXPECT_EQ(shot.Height, 480);
   ASSERT_TRUE(WriteHostShot(dir, path, error)) << error;

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "support/picture.h"
 #include "support/sample_objects.h"
 #include "support/scenario.h"
 
@@ -22,15 +23,12 @@ TEST(Launcher, HelpVersionAndBadUsage) {
                {{"a.3do", "b.3do"}, 2, false, "only one file can be opened, not also b.3do"},
                {{"--echo-keys", "a.3do"}, 2, false, "--echo-keys opens no file"}};
   for (const Case& c : cases) {
-    std::string command = std::string(TESSALOOM_EXE);
-    for (const std::string& a : c.Args) {
-      command += " " + a;
-    }
-    const std::string dir = MakeTempDir();
-    command += " >" + dir + "/out 2>" + dir + "/err </dev/null";
-    int raw = std::system(command.c_str());
-    EXPECT_EQ(WEXITSTATUS(raw), c.Status) << command;
-    std::string text = ReadFileBytes(dir + (c.OnStdout ? "/out" : "/err"));
+    std::vector<std::string> args = {TESSALOOM_EXE};
+    args.insert(args.end(), c.Args.begin(), c.Args.end());
+    const RunResult run = RunProgram(args, MakeTempDir());
+    const std::string command = ::testing::PrintToString(c.Args);
+    EXPECT_EQ(run.Status, c.Status) << command;
+    const std::string& text = c.OnStdout ? run.Out : run.Err;
     EXPECT_NE(text.find(c.Text), std::string::npos) << command << ": " << text;
   }
 }
@@ -45,7 +43,7 @@ TEST(HeadlessDisplay, ScriptUsedUpEndsWithStatusThree) {
   RunResult run = RunScenario({"<shot before>", "", {}, {}});
   EXPECT_EQ(run.Status, 3);
   EXPECT_NE(run.Err.find("key script ended"), std::string::npos);
-  Shot shot = run.LoadShot("before");  // the shot still happened, at the key read
+  Picture shot = run.Shot("before");  // the shot still happened, at the key read
   EXPECT_EQ(shot.Width, 640);
   EXPECT_EQ(shot.Height, 480);
 }
@@ -79,18 +77,19 @@ TEST(Launcher, NamedFileIsLoadedAndItsFolderIsWhereTheProgramWorks) {
                  "<shot title><Space><wait 1><Down><Down><Enter>copy.3do<Enter>"
                  "<Up><Enter>");
   WriteFileBytes(dir + "/quit", "<shot title><Space><wait 1><Up><Enter>");
-  const std::string start = "cd " + dir + " && " + TESSALOOM_EXE + " --headless --keys ";
-  const int named = std::system((start + "save --shots shots objects/cube.3do >out 2>err").c_str());
-  EXPECT_EQ(WEXITSTATUS(named), 0) << ReadFileBytes(dir + "/err");
+  const RunResult named = RunProgram(
+      {TESSALOOM_EXE, "--headless", "--keys", "save", "--shots", "shots", "objects/cube.3do"}, dir);
+  EXPECT_EQ(named.Status, 0) << named.Err;
   EXPECT_EQ(ReadFileBytes(dir + "/objects/copy.3do"), cube);
   EXPECT_FALSE(std::filesystem::exists(dir + "/copy.3do"));
-  const int plain = std::system((start + "quit --shots plain >out 2>err").c_str());
-  EXPECT_EQ(WEXITSTATUS(plain), 0);
-  Shot title;
-  Shot plainTitle;
-  ASSERT_TRUE(ReadShot(dir + "/shots/title.png", title));
-  ASSERT_TRUE(ReadShot(dir + "/plain/title.png", plainTitle));
-  EXPECT_EQ(title.Indexes, plainTitle.Indexes);
+  const RunResult plain =
+      RunProgram({TESSALOOM_EXE, "--headless", "--keys", "quit", "--shots", "plain"}, dir);
+  EXPECT_EQ(plain.Status, 0) << plain.Err;
+  Picture title;
+  Picture plainTitle;
+  ASSERT_TRUE(ReadPicture(dir + "/shots/title.png", title));
+  ASSERT_TRUE(ReadPicture(dir + "/plain/title.png", plainTitle));
+  EXPECT_EQ(DifferingPixels(title, plainTitle), 0);
 }
 
 }  // namespace

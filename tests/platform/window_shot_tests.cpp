@@ -6,8 +6,8 @@
 
 #include "support/face_on_cube.h"
 #include "support/scenario.h"
+#include "support/tool_run.h"
 #include "support/window_program.h"
-#include "tools/tool_run.h"
 
 namespace {
 

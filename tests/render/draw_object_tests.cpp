@@ -2,37 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
-
 #include "geometry/depth_order.h"
 #include "model/program_state.h"
 #include "platform/graph/graph.h"
 #include "render/viewer_graphics.h"
+#include "support/picture.h"
+#include "support/program_fixture.h"
 
 namespace {
 
 Point3 P(long x, long y, long z) {
   return {Real48FromInt(x), Real48FromInt(y), Real48FromInt(z)};
-}
-
-void SetPolygon(int number, std::initializer_list<Point3> points) {
-  Polygon& p = TheObject.Polygons[number - 1];
-  p.PointCount = static_cast<uint16_t>(points.size());
-  int j = 0;
-  for (const Point3& point : points) {
-    p.Points[j++] = point;
-  }
-}
-
-// Pixels of the active page in the rectangle (inclusive) that hold this colour.
-int CountColour(int x1, int y1, int x2, int y2, int colour) {
-  int count = 0;
-  for (int y = y1; y <= y2; ++y) {
-    for (int x = x1; x <= x2; ++x) {
-      count += GetPixel(x, y) == colour;
-    }
-  }
-  return count;
 }
 
 class DrawObjectTest : public ::testing::Test {
@@ -52,9 +32,11 @@ TEST_F(DrawObjectTest, AnObjectWithNoPolygonShowsTheBannerAlone) {
   EXPECT_EQ(GetPixel(170, 14), 15) << "the frame";
   EXPECT_EQ(GetPixel(470, 47), 15);
   EXPECT_EQ(GetPixel(175, 44), 2) << "the green box";
-  EXPECT_GT(CountColour(180, 19, 180 + 33 * 8 - 1, 26, 15), 100) << "the credit line";
-  EXPECT_GT(CountColour(230, 32, 230 + 17 * 8 - 1, 39, 15), 50) << "Press F1 for Help";
-  EXPECT_EQ(CountColour(0, 0, 639, 349, 0), 640 * 350 - 301 * 34);
+  EXPECT_GT(CountColour(ScreenPicture(), {180, 19, 180 + 33 * 8 - 1, 26}, 15), 100)
+      << "the credit line";
+  EXPECT_GT(CountColour(ScreenPicture(), {230, 32, 230 + 17 * 8 - 1, 39}, 15), 50)
+      << "Press F1 for Help";
+  EXPECT_EQ(CountColour(ScreenPicture(), {0, 0, 639, 349}, 0), 640 * 350 - 301 * 34);
   EXPECT_EQ(GetColor(), LineColor);
 }
 
@@ -66,9 +48,9 @@ TEST_F(DrawObjectTest, PolygonsOfOneTwoAndNoPointDrawAPixelALineAndNothing) {
   ResetDepthOrder();
   FillMode = true;
   DrawObject();
-  EXPECT_EQ(CountColour(0, 100, 639, 349, 15), 1 + 101);
+  EXPECT_EQ(CountColour(ScreenPicture(), {0, 100, 639, 349}, 15), 1 + 101);
   EXPECT_EQ(GetPixel(219, 274), 15);
-  EXPECT_EQ(CountColour(319, 224, 419, 224, 15), 101);
+  EXPECT_EQ(CountColour(ScreenPicture(), {319, 224, 419, 224}, 15), 101);
 }
 
 TEST_F(DrawObjectTest, FilledFacesShowTheFillInsideTheLineOnTheEdgesAndTheNearerOnTop) {
@@ -112,7 +94,7 @@ TEST_F(DrawObjectTest, CountsBeyondTheRecordAreCutAndUnsetEntriesSkipped) {
     entry = DepthEntry{};  // as before the first object: every entry names polygon 0
   }
   DrawObject();
-  EXPECT_EQ(CountColour(0, 100, 639, 349, 15), 0);
+  EXPECT_EQ(CountColour(ScreenPicture(), {0, 100, 639, 349}, 15), 0);
   FillMode = true;
   DrawObject();
   EXPECT_EQ(GetPixel(320, 174), 15);

@@ -15,8 +15,11 @@
 #include "render/projection.h"
 #include "render/range_clip.h"
 #include "render/viewer_graphics.h"
-#include "support/cube_fixture.h"
-#include "support/viewer_run.h"
+#include "support/in_process.h"
+#include "support/picture.h"
+#include "support/program_fixture.h"
+#include "support/sample_objects.h"
+#include "viewer/view_object.h"
 
 namespace {
 
@@ -25,15 +28,6 @@ Real48 N(long value) {
 }
 
 const Real48 Micro = Real48FromText("0.000001");
-
-void SetPolygon(int number, std::initializer_list<Point3> points) {
-  Polygon& p = TheObject.Polygons[number - 1];
-  p.PointCount = static_cast<uint16_t>(points.size());
-  int j = 0;
-  for (const Point3& point : points) {
-    p.Points[j++] = point;
-  }
-}
 
 // The true line through two projected points, as y at a column.
 struct TrueLine {
@@ -176,18 +170,18 @@ TEST(NearEye, ACubePushedThroughTheEyeWithQDrawsAsBefore) {
   for (int k = 1; k <= Steps; ++k) {
     keys += "Q<shot q" + std::to_string(k) + ">";
   }
-  const ViewerRun run = RunViewer(keys + "<Esc>");
+  const InProcessRun run = RunInProcess(ViewObject, keys + "<Esc>");
   ViewerState state;
   EnterViewerGraphics(state);
   for (int k = 1; k <= Steps; ++k) {
     LoadFixture(MakeCube({0, 0, 200 - 10 * k, 50}));
     ProjectionDepth = N(100);
     DrawPointByPoint();
-    const Shot shot = run.LoadShot("q" + std::to_string(k));
+    const Picture shot = run.Shot("q" + std::to_string(k));
     int differ = 0;
     for (int y = 0; y < 350; ++y) {
       for (int x = 0; x < 640; ++x) {
-        differ += shot.At(x, y) != GetPixel(x, y);
+        differ += PixelAt(shot, x, y) != GetPixel(x, y);
       }
     }
     EXPECT_EQ(differ, 0) << "after " << k << " presses";

@@ -9,8 +9,8 @@
 #include "geometry/matrix.h"
 #include "model/program_state.h"
 #include "platform/graph/graph.h"
-#include "platform/graph/screen.h"
 #include "platform/pc/display.h"
+#include "support/picture.h"
 
 namespace {
 
@@ -26,9 +26,8 @@ class WatchingDisplay : public Display {
   bool OpenScreen(int, int) override { return true; }
   uint32_t Ticks() override { return Now; }
   void Wait(uint32_t ms) override {
-    const ScreenFrame s = CurrentScreen();
-    auto at = [&](int x, int y) { return s.Pixels[y * s.Width + x]; };
-    Sights.push_back({at(175, 44), at(319 - 100, 174), at(319, 174)});
+    const Picture s = ScreenPicture();
+    Sights.push_back({PixelAt(s, 175, 44), PixelAt(s, 319 - 100, 174), PixelAt(s, 319, 174)});
     Now += ms;
   }
   void PollKeys(bool) override {}
@@ -52,7 +51,7 @@ TEST(RedrawFrame, AppliesTheMatrixDrawsOutOfSightWaitsAndThenShowsThePage) {
   EXPECT_EQ(state.ActivePage, 1);
   RedrawFrame(state);  // and on to 0
   EXPECT_EQ(state.ActivePage, 2);
-  const ScreenFrame shown = CurrentScreen();
+  const Picture shown = ScreenPicture();
   SetDisplay(nullptr);
 
   EXPECT_EQ(Real48ToDouble(TheObject.Polygons[0].Points[0].X), 0);
@@ -62,8 +61,8 @@ TEST(RedrawFrame, AppliesTheMatrixDrawsOutOfSightWaitsAndThenShowsThePage) {
   EXPECT_EQ(display.Sights[1].Left, 15);
   EXPECT_EQ(display.Sights[1].Centre, 0);
   EXPECT_EQ(display.Now, 200u);
-  EXPECT_EQ(shown.Pixels[174 * 640 + 319], 15) << "then the second frame is shown";
-  EXPECT_EQ(shown.Pixels[174 * 640 + 319 - 100], 0);
+  EXPECT_EQ(PixelAt(shown, 319, 174), 15) << "then the second frame is shown";
+  EXPECT_EQ(PixelAt(shown, 319 - 100, 174), 0);
   CloseGraph();
 }
 

@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <string>
 
-#include "main_menu_keys.h"
 #include "model/real48.h"
-#include "status_lines.h"
+#include "support/files.h"
+#include "support/menu_keys.h"
+#include "support/picture.h"
 #include "support/scenario.h"
+#include "support/status_lines.h"
 
 namespace {
 
@@ -101,15 +103,14 @@ TEST(CreateObjectScenario, CountsAboveTheLimitsAreCutToThem) {
 // depth 0.00) and the cube's projection depth.
 TEST(CreateObjectScenario, ZeroPolygonsLeaveObjectLoadedAsItWas) {
   RunResult fresh = RunAndQuit(CreateEntry + Typed("0") + StatusEntry + "<shot notice><Esc>");
-  const Shot notice = fresh.LoadShot("notice");
-  EXPECT_EQ(notice.At(250, 5), 1) << "the notice's blue box";
-  EXPECT_EQ(notice.At(500, 20), 14) << "its yellow frame";
+  const Picture notice = fresh.Shot("notice");
+  EXPECT_EQ(PixelAt(notice, 250, 5), 1) << "the notice's blue box";
+  EXPECT_EQ(PixelAt(notice, 500, 20), 14) << "its yellow frame";
 
   RunResult after = RunAndQuit(CreateKeys(Cube) + StatusShotKeys("cube") + CreateEntry +
                                Typed("0") + StatusShotKeys("empty"));
-  EXPECT_EQ(StatusValueLines(after.LoadShot("cube")), ExpectedStatusValueLines("  2.50", "  5.00"));
-  EXPECT_EQ(StatusValueLines(after.LoadShot("empty")),
-            ExpectedStatusValueLines("  2.50", "  0.00"));
+  EXPECT_EQ(StatusLinesDiffering(after.Shot("cube"), "  2.50", "  5.00"), 0);
+  EXPECT_EQ(StatusLinesDiffering(after.Shot("empty"), "  2.50", "  0.00"), 0);
 }
 
 }  // namespace

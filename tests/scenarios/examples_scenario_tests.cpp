@@ -1,34 +1,40 @@
-// Every example object as a user meets it: picked in Load Object, shown by Display Object in
-// both projections, and drawn by 3dotool render exactly as the viewer draws it.
+// Every example object as a user meets it: picked in Load Object, shown whole by Display Object
+// in both projections at the depth a load gives, and drawn by 3dotool render exactly as the
+// viewer draws it.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "scenarios/main_menu_keys.h"
 #include "support/example_objects.h"
+#include "support/files.h"
+#include "support/menu_keys.h"
+#include "support/picture.h"
 #include "support/scenario.h"
-#include "tools/tool_run.h"
+#include "support/tool_run.h"
 
 namespace {
 
-const char* const ExampleNames[] = {"cube", "pyramid", "house", "tetra", "octa", "dodeca", "icosa"};
+// The banner's box; above its bottom nothing else is lit.
+constexpr PixelRect Banner = {170, 14, 470, 47};
 
-const std::string LoadFirstFile = "<Down><Enter><Enter>";  // Load Object, the only file
-const std::string DisplayEntry = "<Down><Down><Down><Down><Enter>";
-
-// The lit pixels of the object, below the banner, stay clear of the screen's edges.
-void ExpectSeenWhole(const Shot& shot, const std::string& what) {
-  int lit = 0;
-  for (int y = 50; y < shot.Height; ++y) {
+// The object is seen whole and clear of the banner: nothing lit above the banner's bottom but
+// the banner, and below it a good part of the object, at least 10 pixels in from either side
+// and from the bottom.
+void ExpectSeenWhole(const Picture& shot, const std::string& what) {
+  int litBeside = 0;
+  for (int y = 0; y <= Banner.Y2; ++y) {
     for (int x = 0; x < shot.Width; ++x) {
-      if (shot.At(x, y) == 0) {
-        continue;
-      }
-      ++lit;
-      EXPECT_TRUE(x > 2 && x < shot.Width - 3 && y < shot.Height - 3)
-          << what << " at " << x << "," << y;
+      const bool inBanner = x >= Banner.X1 && x <= Banner.X2 && y >= Banner.Y1;
+      litBeside += !inBanner && PixelAt(shot, x, y) != 0;
     }
   }
+  EXPECT_EQ(litBeside, 0) << what;
+  const PixelRect below = {0, Banner.Y2 + 1, shot.Width - 1, shot.Height - 1};
+  const PixelRect object = BoundingBox(shot, below);
+  EXPECT_GE(object.X1, 10) << what;
+  EXPECT_LE(object.X2, shot.Width - 11) << what;
+  EXPECT_LE(object.Y2, shot.Height - 11) << what;
+  const int lit = (below.X2 + 1) * (below.Y2 - below.Y1 + 1) - CountColour(shot, below, 0);
   EXPECT_GT(lit, 300) << what;
 }
 
@@ -37,20 +43,20 @@ TEST(ExampleObjects, LoadShowWholeAndRenderAsTheViewer) {
     const std::string file = std::string(name) + ".3do";
     const std::string bytes = ReadFileBytes(ExampleObjectPath(name));
     ASSERT_EQ(bytes.size(), 6002u) << file;
-    RunResult run = RunScenario({Start + LoadFirstFile + DisplayEntry +
+    RunResult run = RunScenario({Start + LoadEntry + ChooseEntry(1) + DisplayEntry +
                                      "<shot perspective><Enter><shot parallel><Esc>" + QuitEntry,
                                  "",
                                  {{file, bytes}},
                                  {}});
     ASSERT_EQ(run.Status, 0) << file << ": " << run.Err;
-    const Shot perspective = run.LoadShot("perspective");
-    const Shot parallel = run.LoadShot("parallel");
+    const Picture perspective = run.Shot("perspective");
+    const Picture parallel = run.Shot("parallel");
     ExpectSeenWhole(perspective, file + " in perspective");
     ExpectSeenWhole(parallel, file + " in parallel");
     ASSERT_EQ(RunTool(run.Dir, {"render", file, "tool-perspective.png"}).Status, 0);
     ASSERT_EQ(RunTool(run.Dir, {"render", file, "tool-parallel.png", "--parallel"}).Status, 0);
-    EXPECT_EQ(run.LoadShot("tool-perspective").Indexes, perspective.Indexes) << file;
-    EXPECT_EQ(run.LoadShot("tool-parallel").Indexes, parallel.Indexes) << file;
+    EXPECT_EQ(DifferingPixels(run.Shot("tool-perspective"), perspective), 0) << file;
+    EXPECT_EQ(DifferingPixels(run.Shot("tool-parallel"), parallel), 0) << file;
   }
 }
 

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "main_menu_keys.h"
-#include "status_lines.h"
+#include "support/menu_keys.h"
 #include "support/scenario.h"
+#include "support/status_lines.h"
 
 namespace {
 
@@ -15,9 +15,9 @@ TEST(StatusScenario, ShowsTheDepthAndTheCentroidDepthInTheirFormat) {
   RunResult run =
       RunScenario({Start + FlatAt100 + StatusShotKeys("status") + QuitEntry, "", {}, {}});
   ASSERT_EQ(run.Status, 0) << run.Err;
-  const std::vector<uint8_t> shown = StatusValueLines(run.LoadShot("status"));
-  EXPECT_EQ(shown, ExpectedStatusValueLines(" 50.00", "100.00"));
-  EXPECT_NE(shown, ExpectedStatusValueLines(" 50.00", " 50.00")) << "the comparison sees digits";
+  const Picture shown = run.Shot("status");
+  EXPECT_EQ(StatusLinesDiffering(shown, " 50.00", "100.00"), 0);
+  EXPECT_GT(StatusLinesDiffering(shown, " 50.00", " 50.00"), 0) << "the comparison sees digits";
 }
 
 // The page stays as it was when the box closes; the next page shows the new depth.
@@ -28,9 +28,8 @@ TEST(StatusScenario, DepthTypedAfterDIsSeenOnTheNextPage) {
                                {},
                                {}});
   ASSERT_EQ(run.Status, 0) << run.Err;
-  EXPECT_EQ(StatusValueLines(run.LoadShot("kept")), ExpectedStatusValueLines(" 50.00", "100.00"));
-  EXPECT_EQ(StatusValueLines(run.LoadShot("changed")),
-            ExpectedStatusValueLines(" 75.00", "100.00"));
+  EXPECT_EQ(StatusLinesDiffering(run.Shot("kept"), " 50.00", "100.00"), 0);
+  EXPECT_EQ(StatusLinesDiffering(run.Shot("changed"), " 75.00", "100.00"), 0);
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/graph/graph.h"
-#include "support/key_feed.h"
-#include "support/pixels.h"
+#include "support/in_process.h"
+#include "support/picture.h"
 
 namespace {
 
@@ -27,29 +27,20 @@ PixelRect Cell(const InputBoxKind& kind, const Measures& m, int k) {
 }
 
 uint16_t TypedInteger(const char* keys) {
-  KeyFeed feed(keys);
-  MenuScreen screen;
   uint16_t n = 777;
-  InputInteger("N=", n, 2);
-  EXPECT_TRUE(feed.UsedUp()) << keys;
+  RunOnMenuScreen([&] { InputInteger("N=", n, 2); }, keys);
   return n;
 }
 
 double TypedReal(const char* keys) {
-  KeyFeed feed(keys);
-  MenuScreen screen;
   Real48 r = Real48FromInt(777);
-  InputReal("R=", r, 2);
-  EXPECT_TRUE(feed.UsedUp()) << keys;
+  RunOnMenuScreen([&] { InputReal("R=", r, 2); }, keys);
   return Real48ToDouble(r);
 }
 
 std::string TypedText(const char* keys) {
-  KeyFeed feed(keys);
-  MenuScreen screen;
   std::string s = "old";
-  InputText("Name:", s, 2);
-  EXPECT_TRUE(feed.UsedUp()) << keys;
+  RunOnMenuScreen([&] { InputText("Name:", s, 2); }, keys);
   return s;
 }
 
@@ -117,14 +108,17 @@ TEST(InputBoxes, TextBoxTakesSpaceToSmallZAndTwelveCharacters) {
 }
 
 TEST(InputBoxes, BoxGrowsWithTheFontHeightAndIsDrawnAtTheCorner) {
-  KeyFeed feed("<shot box><Enter>");
-  MenuScreen screen;
   uint16_t n = 0;
-  InputInteger("Count=", n, 2);
-  const Measures m = Measure("Count=", 2);
+  Measures m{};
+  const InProcessRun run = RunOnMenuScreen(
+      [&] {
+        InputInteger("Count=", n, 2);
+        m = Measure("Count=", 2);
+      },
+      "<shot box><Enter>");
   const int right = 10 + m.W + 5 * m.H;
   const int bottom = 10 + 2 * m.H;
-  const std::vector<uint8_t> box = feed.Shot("box");
+  const Picture box = run.Shot("box");
   EXPECT_EQ(PixelAt(box, 10, 10), 1);
   EXPECT_EQ(PixelAt(box, right, bottom), 1);
   EXPECT_EQ(PixelAt(box, right + 1, bottom), 0);
@@ -144,16 +138,19 @@ TEST(InputBoxes, EchoAndEraseUseTheCellsOfEachBox) {
                {&TextBox, "<shot s0>a<shot s1>b<shot s2>c<shot s3><Backspace><shot s4>"}};
   const std::string prompt = "Value:";
   for (const auto& c : cases) {
-    KeyFeed feed(std::string(c.Keys) + "<Enter>");
-    MenuScreen screen;
-    RunInputBox(*c.Kind, prompt, 2);
-    const Measures m = Measure(prompt, 2);
+    Measures m{};
+    const InProcessRun run = RunOnMenuScreen(
+        [&] {
+          RunInputBox(*c.Kind, prompt, 2);
+          m = Measure(prompt, 2);
+        },
+        std::string(c.Keys) + "<Enter>");
     // Each step changes pixels only in its own cell: the k-th character in cell k, in blue,
     // and Backspace the bar over cell 3, in light grey, from y = 20 down.
     for (int step = 1; step <= 4; ++step) {
-      const std::vector<uint8_t> before = feed.Shot("s" + std::to_string(step - 1));
-      const std::vector<uint8_t> after = feed.Shot("s" + std::to_string(step));
-      ASSERT_FALSE(after.empty());
+      const Picture before = run.Shot("s" + std::to_string(step - 1));
+      const Picture after = run.Shot("s" + std::to_string(step));
+      ASSERT_FALSE(after.Indexes.empty());
       const int cell = step <= 3 ? step : 3;
       const PixelRect band = Cell(*c.Kind, m, cell);
       const PixelRect allowed =
@@ -173,7 +170,7 @@ TEST(InputBoxes, EchoAndEraseUseTheCellsOfEachBox) {
       }
       EXPECT_GT(changed, 0) << c.Keys << " step " << step;
     }
-    const std::vector<uint8_t> erased = feed.Shot("s4");
+    const Picture erased = run.Shot("s4");
     const PixelRect third = Cell(*c.Kind, m, 3);
     const PixelRect bar = {third.X1, 20, third.X1 + m.C, c.Kind->EraseDepth + m.H};
     EXPECT_EQ(CountColour(erased, bar, 7), (bar.X2 - bar.X1 + 1) * (bar.Y2 - bar.Y1 + 1)) << c.Keys;
@@ -181,15 +178,20 @@ TEST(InputBoxes, EchoAndEraseUseTheCellsOfEachBox) {
 }
 
 TEST(InputBoxes, BoxDrawsOverWhatWasThereAndKeepsNothing) {
-  KeyFeed feed("<Enter>");
-  MenuScreen screen;
-  SetFillStyle(SolidFill, 4);
-  Bar(0, 0, GetMaxX(), GetMaxY());
-  std::string s;
-  InputText("Enter Object filename to Save:", s, 2);
-  const Measures m = Measure("Enter Object filename to Save:", 2);
-  const std::vector<uint8_t> after = ScreenPixels();
+  Measures m{};
+  int colour = 0;
+  const InProcessRun run = RunOnMenuScreen(
+      [&] {
+        SetFillStyle(SolidFill, 4);
+        Bar(0, 0, GetMaxX(), GetMaxY());
+        std::string s;
+        InputText("Enter Object filename to Save:", s, 2);
+        m = Measure("Enter Object filename to Save:", 2);
+        colour = GetColor();
+      },
+      "<Enter>");
+  const Picture after = run.Screen;
   EXPECT_EQ(PixelAt(after, 12, 12), 7);
   EXPECT_EQ(PixelAt(after, 10 + m.W + 12 * m.H + 1, 10), 4);
-  EXPECT_EQ(GetColor(), 1);
+  EXPECT_EQ(colour, 1);
 }

@@ -12,13 +12,14 @@
 #include "platform/graph/graph.h"
 #include "screenkit/input_boxes.h"
 #include "screenkit/popup_menu.h"
-#include "support/key_feed.h"
-#include "support/pixels.h"
+#include "support/in_process.h"
+#include "support/menu_screen.h"
+#include "support/picture.h"
 
 namespace {
 
 // The bounding box of the pixels of one colour within a rectangle; X2 < X1 when there are none.
-PixelRect InkOf(const std::vector<uint8_t>& screen, int colour, const PixelRect& within) {
+PixelRect InkOf(const Picture& screen, int colour, const PixelRect& within) {
   PixelRect box{within.X2 + 1, within.Y2 + 1, within.X1 - 1, within.Y1 - 1};
   for (int y = within.Y1; y <= within.Y2; ++y) {
     for (int x = within.X1; x <= within.X2; ++x) {
@@ -38,18 +39,6 @@ bool ClearInside(const PixelRect& ink, int x1, int y1, int x2, int y2) {
   return ink.X1 > x1 + 1 && ink.Y1 > y1 + 1 && ink.X2 < x2 - 1 && ink.Y2 < y2 - 1;
 }
 
-// How many pixels two screens differ in; -1 when either is missing.
-int Differing(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
-  if (a.empty() || a.size() != b.size()) {
-    return -1;
-  }
-  int count = 0;
-  for (size_t i = 0; i < a.size(); ++i) {
-    count += a[i] != b[i];
-  }
-  return count;
-}
-
 std::string Describe(const PixelRect& r) {
   return std::to_string(r.X1) + "," + std::to_string(r.Y1) + " to " + std::to_string(r.X2) + "," +
          std::to_string(r.Y2);
@@ -61,7 +50,7 @@ PixelRect TextInk(const std::string& text, int size, int x, int y) {
   SetColor(1);
   SetTextStyle(ComplexFont, HorizDir, size);
   OutTextXY(x, y, text);
-  return InkOf(ScreenPixels(), 1, WholeScreen);
+  return InkOf(ScreenPicture(), 1, WholeScreen);
 }
 
 struct BoxCase {
@@ -108,13 +97,13 @@ TEST(LayoutRules, BackspaceLeavesTheBoxAsIfTheCharacterHadNeverBeenTyped) {
       // Taken back from the first cell, and from the third after two of its own kind, whose
       // ink the bar must not touch.
       const std::string k = KeyOf(c);
-      KeyFeed feed("<shot none>" + k + "<Backspace><shot first>" + k + k + "<shot two>" + k +
-                   "<Backspace><shot third><Enter>");
-      MenuScreen screen;
-      RunInputBox(*box.Kind, box.Prompt, static_cast<uint8_t>(box.Size));
-      EXPECT_EQ(Differing(feed.Shot("first"), feed.Shot("none")), 0)
+      const InProcessRun run = RunOnMenuScreen(
+          [&box] { RunInputBox(*box.Kind, box.Prompt, static_cast<uint8_t>(box.Size)); },
+          "<shot none>" + k + "<Backspace><shot first>" + k + k + "<shot two>" + k +
+              "<Backspace><shot third><Enter>");
+      EXPECT_EQ(DifferingPixels(run.Shot("first"), run.Shot("none")), 0)
           << box.What << ": " << c << " in cell 1";
-      EXPECT_EQ(Differing(feed.Shot("third"), feed.Shot("two")), 0)
+      EXPECT_EQ(DifferingPixels(run.Shot("third"), run.Shot("two")), 0)
           << box.What << ": " << c << " in cell 3";
     }
   }
@@ -196,26 +185,31 @@ TEST(LayoutRules, EntriesStayClearOfTheFrameAndTheUnderlineAndNothingIsLeftBehin
         items[1] = "A.3DO";
         count = 2;
       }
-      KeyFeed feed("<shot open><Up><shot up><Enter>");
-      MenuScreen screen;
-      PaintBackground();
-      const std::vector<uint8_t> before = ScreenPixels();
-      const MenuGeometry box = MeasureMenu(items, count, m.Size);
-      SetTextStyle(ScriptFont, HorizDir, 4);
-      const int underline = box.Top + TextHeight(m.Title);
-      MenuSelect(m.Title, items, count, m.Size);
+      MenuGeometry box{};
+      int underline = 0;
+      Picture before;
+      const InProcessRun run = RunOnMenuScreen(
+          [&] {
+            PaintBackground();
+            before = ScreenPicture();
+            box = MeasureMenu(items, count, m.Size);
+            SetTextStyle(ScriptFont, HorizDir, 4);
+            underline = box.Top + TextHeight(m.Title);
+            MenuSelect(m.Title, items, count, m.Size);
+          },
+          "<shot open><Up><shot up><Enter>");
       const std::string what = std::string(m.Title) + " (" + items[0] + ")";
       // Red entries: all but entry 1 at first, entry 1 among them once Up has moved on.
       const PixelRect inside = {box.Left, box.Top, box.Right, box.Bottom};
-      const PixelRect open = InkOf(feed.Shot("open"), 4, inside);
-      const PixelRect up = InkOf(feed.Shot("up"), 4, inside);
+      const PixelRect open = InkOf(run.Shot("open"), 4, inside);
+      const PixelRect up = InkOf(run.Shot("up"), 4, inside);
       const PixelRect entries = {std::min(open.X1, up.X1), std::min(open.Y1, up.Y1),
                                  std::max(open.X2, up.X2), std::max(open.Y2, up.Y2)};
       EXPECT_TRUE(ClearInside(entries, box.Left + 5, box.Top + 5, box.Right - 5, box.Bottom - 5))
           << what << ": entries " << Describe(entries) << " in the inner frame " << box.Left + 5
           << "," << box.Top + 5 << " to " << box.Right - 5 << "," << box.Bottom - 5;
       EXPECT_GT(up.Y1, underline + 1) << what << ": entry 1 against the underline";
-      EXPECT_EQ(Differing(ScreenPixels(), before), 0) << what << ": what the closed menu left";
+      EXPECT_EQ(DifferingPixels(run.Screen, before), 0) << what << ": what the closed menu left";
     }
   }
 }

@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/key_feed.h"
+#include "support/menu_screen.h"
 
 TEST(NoticeBox, ReasonGoesBelowTheHeadlineOnlyWhenTheLineWouldNotFit) {
-  KeyFeed keys("");
   MenuScreen screen;
   using Lines = std::vector<std::string>;
   EXPECT_EQ(FailureLines("Sorry, Can't Load Object.", "FileName does not exist."),

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/graph/graph.h"
-#include "platform/pc/heap.h"
-#include "support/key_feed.h"
-#include "support/pixels.h"
+#include "support/in_process.h"
+#include "support/menu_screen.h"
+#include "support/picture.h"
 
 namespace {
 
@@ -70,22 +70,21 @@ TEST(MenuSelect, KeysMoveTheHighlightAndEnterChooses) {
       {"<Enter>", 0, 0},
   };
   for (const Case& c : cases) {
-    KeyFeed keys(c.Keys);
-    MenuScreen screen;
-    EXPECT_EQ(MenuSelect("Menu", Seven, c.Count, 3), c.Chosen) << c.Keys << " / " << int(c.Count);
-    EXPECT_TRUE(keys.UsedUp()) << c.Keys;
+    uint8_t chosen = 99;
+    RunOnMenuScreen([&] { chosen = MenuSelect("Menu", Seven, c.Count, 3); }, c.Keys);
+    EXPECT_EQ(chosen, c.Chosen) << c.Keys << " / " << int(c.Count);
   }
 }
 
 TEST(MenuSelect, HighlightIsTheEntryRedrawnInBlue) {
-  KeyFeed keys("<shot first><Up><shot last><Down><shot again><Enter>");
+  const InProcessRun run = RunOnMenuScreen([] { MenuSelect("  main menu", Seven, 7, 3); },
+                                           "<shot first><Up><shot last><Down><shot again><Enter>");
   MenuScreen screen;
   const MenuGeometry box = MeasureMenu(Seven, 7, 3);
-  MenuSelect("  main menu", Seven, 7, 3);
-  const std::vector<uint8_t> first = keys.Shot("first");
-  const std::vector<uint8_t> last = keys.Shot("last");
-  ASSERT_FALSE(first.empty());
-  EXPECT_EQ(keys.Shot("again"), first);  // Down from entry 7 wraps to entry 1
+  const Picture first = run.Shot("first");
+  const Picture last = run.Shot("last");
+  ASSERT_FALSE(first.Indexes.empty());
+  EXPECT_EQ(DifferingPixels(run.Shot("again"), first), 0);  // Down from entry 7 wraps to entry 1
   // From "first" to "last" only strokes change: entry 1's from blue to red, entry 7's from red
   // to blue, each within its own line (descenders reach into the next one).
   SetTextStyle(ComplexFont, HorizDir, 3);
@@ -118,15 +117,18 @@ TEST(MenuSelect, HighlightIsTheEntryRedrawnInBlue) {
 }
 
 TEST(MenuSelect, DrawsTheBoxAndPutsBackWhatWasUnderIt) {
-  KeyFeed keys("<shot open><Enter>");
-  MenuScreen screen;
-  PaintBackground();
-  const std::vector<uint8_t> before = ScreenPixels();
-  const uint64_t heap = HeapInUse();
-  const MenuGeometry box = MeasureMenu(Seven, 7, 3);
-  MenuSelect("  main menu", Seven, 7, 3);
-  const std::vector<uint8_t> open = keys.Shot("open");
-  ASSERT_FALSE(open.empty());
+  Picture before;
+  MenuGeometry box{};
+  const InProcessRun run = RunOnMenuScreen(
+      [&] {
+        PaintBackground();
+        before = ScreenPicture();
+        box = MeasureMenu(Seven, 7, 3);
+        MenuSelect("  main menu", Seven, 7, 3);
+      },
+      "<shot open><Enter>");
+  const Picture open = run.Shot("open");
+  ASSERT_FALSE(open.Indexes.empty());
   // The frames in blue, the box between them light grey.
   EXPECT_EQ(PixelAt(open, box.Left, box.Bottom), 1);
   EXPECT_EQ(PixelAt(open, box.Right, box.Top + 20), 1);
@@ -136,29 +138,32 @@ TEST(MenuSelect, DrawsTheBoxAndPutsBackWhatWasUnderIt) {
   EXPECT_EQ(PixelAt(open, box.Right + 1, box.Bottom), PixelAt(before, box.Right + 1, box.Bottom));
   // Outside the box only a title may draw (above the top edge and to the right); this one lies
   // within the box, and so nothing is left.
-  const std::vector<uint8_t> after = ScreenPixels();
+  const Picture& after = run.Screen;
   int changed = 0;
-  for (size_t i = 0; i < before.size(); ++i) {
+  for (size_t i = 0; i < before.Indexes.size(); ++i) {
     const int x = static_cast<int>(i % 640);
     const int y = static_cast<int>(i / 640);
     const bool insideBox = x >= box.Left && x <= box.Right && y >= box.Top && y <= box.Bottom;
-    changed += (before[i] != after[i]);
-    EXPECT_FALSE(insideBox && before[i] != after[i]) << x << "," << y;
-    if (before[i] != after[i] && !insideBox) {
+    const bool differs = PixelAt(before, x, y) != PixelAt(after, x, y);
+    changed += differs;
+    EXPECT_FALSE(insideBox && differs) << x << "," << y;
+    if (differs && !insideBox) {
       EXPECT_TRUE(y < box.Top || x > box.Right) << x << "," << y;
     }
   }
-  EXPECT_EQ(HeapInUse(), heap);
+  EXPECT_EQ(run.HeapKept, 0);
   EXPECT_EQ(changed, 0);
 }
 
 TEST(MenuSelect, EmptyMenuShowsOnlyItsBoxAndTitle) {
-  KeyFeed keys("<shot open><Down><Enter>");
-  MenuScreen screen;
   const MenuItemList none;
+  uint8_t chosen = 99;
+  const InProcessRun run = RunOnMenuScreen([&] { chosen = MenuSelect("File List", none, 0, 2); },
+                                           "<shot open><Down><Enter>");
+  MenuScreen screen;
   const MenuGeometry box = MeasureMenu(none, 0, 2);
-  EXPECT_EQ(MenuSelect("File List", none, 0, 2), 0);
-  const std::vector<uint8_t> open = keys.Shot("open");
+  EXPECT_EQ(chosen, 0);
+  const Picture open = run.Shot("open");
   EXPECT_EQ(CountColour(open, PixelRect{box.Left, box.Top, box.Right, box.Bottom}, 4), 0);
   EXPECT_EQ(PixelAt(open, box.Left + 2, box.Bottom - 2), 7);
 }

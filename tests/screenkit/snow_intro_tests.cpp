@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/graph/graph.h"
+#include "platform/pc/clock.h"
 #include "platform/pc/keyboard.h"
-#include "support/key_feed.h"
-#include "support/pixels.h"
+#include "support/in_process.h"
+#include "support/menu_screen.h"
+#include "support/picture.h"
 
 namespace {
 
@@ -29,7 +31,6 @@ void ExpectStartedAgain(const Snowflake& flake) {
 }  // namespace
 
 TEST(Snowfall, FlakeSettlesAboveTheFirstLitPixelOnItsWay) {
-  KeyFeed keys("");
   MenuScreen screen;
   PutPixel(100, 52, 4);  // any colour stops a flake
   PutPixel(100, 50, 2);
@@ -52,7 +53,6 @@ TEST(Snowfall, FlakesStartAgainAtTheBottomRowAndFallPastTheEdges) {
   } cases[] = {{475, 3, false}, {476, 3, true}, {477, 2, true},
                {478, 3, true},  {-1, 1, false}, {0, 1, false}};
   for (const auto& c : cases) {
-    KeyFeed keys("");
     MenuScreen screen;
     Snowfall flakes = OneFlake(300, c.Y, c.Speed);
     MoveSnow(flakes);
@@ -62,12 +62,11 @@ TEST(Snowfall, FlakesStartAgainAtTheBottomRowAndFallPastTheEdges) {
       EXPECT_EQ(flakes[0].Y, c.Y + c.Speed) << c.Y;
       EXPECT_EQ(flakes[0].X, 300);
     }
-    EXPECT_EQ(CountColour(ScreenPixels(), {0, 0, 639, 479}, 0), 640 * 480) << c.Y;
+    EXPECT_EQ(CountColour(ScreenPicture(), {0, 0, 639, 479}, 0), 640 * 480) << c.Y;
   }
 }
 
 TEST(Snowfall, SnowGrowsOnPatternsOfEarlierFlakesInTheSameMove) {
-  KeyFeed keys("");
   MenuScreen screen;
   Line(0, 200, 639, 200);
   Snowfall flakes = OneFlake(0, 197, 3);  // column 0: the left pixel of its pattern is clipped
@@ -87,27 +86,30 @@ TEST(Snowfall, SnowGrowsOnPatternsOfEarlierFlakesInTheSameMove) {
 }
 
 TEST(Snowfall, DrawSnowPlotsEveryFlakeAndClipsRowMinusOne) {
-  KeyFeed keys("");
   MenuScreen screen;
   Snowfall flakes = OneFlake(10, -1, 1);
   flakes[1] = Snowflake{20, 30, 2};
   DrawSnow(flakes, 15);
   EXPECT_EQ(GetPixel(20, 30), 15);
   EXPECT_EQ(GetPixel(5, 0), 15);
-  EXPECT_EQ(CountColour(ScreenPixels(), {0, 0, 639, 479}, 15), 2);
+  EXPECT_EQ(CountColour(ScreenPicture(), {0, 0, 639, 479}, 15), 2);
   DrawSnow(flakes, 0);
-  EXPECT_EQ(CountColour(ScreenPixels(), {0, 0, 639, 479}, 0), 640 * 480);
+  EXPECT_EQ(CountColour(ScreenPicture(), {0, 0, 639, 479}, 0), 640 * 480);
 }
 
 TEST(Snowfall, IntroRunsWholeFramesUntilAKeyWaitsAndLeavesItUnread) {
-  KeyFeed keys("x");
-  MenuScreen screen;
-  ASSERT_TRUE(KeyPressed());
-  const uint32_t start = keys.Now();
-  SnowIntro();
-  EXPECT_EQ(keys.Now() - start, SnowFrameMs);
-  ASSERT_TRUE(KeyPressed());
-  EXPECT_EQ(ReadKey(), 'x');
+  uint32_t took = 0;
+  const InProcessRun run = RunOnMenuScreen(
+      [&] {
+        ASSERT_TRUE(KeyPressed());
+        const uint32_t start = ClockTicks();
+        SnowIntro();
+        took = ClockTicks() - start;
+      },
+      "x", Ending::Any);
+  EXPECT_TRUE(run.Returned);
+  EXPECT_EQ(took, SnowFrameMs);
+  EXPECT_EQ(run.KeysLeft, std::vector<uint8_t>{'x'});
   // On a black screen nothing settles, and the flakes are erased before it returns.
-  EXPECT_EQ(CountColour(ScreenPixels(), {0, 0, 639, 479}, 0), 640 * 480);
+  EXPECT_EQ(CountColour(run.Screen, {0, 0, 639, 479}, 0), 640 * 480);
 }

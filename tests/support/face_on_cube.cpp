@@ -1,6 +1,6 @@
 #include "support/face_on_cube.h"
 
-#include "support/cube_fixture.h"
+#include "support/sample_objects.h"
 
 std::string FaceOnCubeFile() {
   return ObjectFileBytes(MakeCube(CubeSpec{0, 0, 200, 80}));

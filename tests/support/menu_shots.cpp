@@ -2,27 +2,34 @@
 
 #include "app/main_menu.h"
 #include "model/program_state.h"
-#include "support/key_feed.h"
+#include "support/menu_screen.h"
 
 namespace {
 
 // The pixels of the colour in the lower half of entry's capital letters, which neither the
 // title's underline nor a descender of the entry above reaches.
-int EntryPixels(const Shot& shot, const MenuGeometry& box, int entry, int colour) {
+int EntryPixels(const Picture& shot, const MenuGeometry& box, int entry, int colour) {
   const int capitals = box.LineHeight - 5;
   const int top = box.Top + entry * box.LineHeight;
-  return CountIn(shot, {box.ItemX, top + capitals / 2, box.Right - 6, top + capitals - 1}, colour);
+  return CountColour(shot, {box.ItemX, top + capitals / 2, box.Right - 6, top + capitals - 1},
+                     colour);
+}
+
+// The line of yellow 8x8 text at y ends in its length-th cell from x = 10.
+bool NoticeLineOfLength(const Picture& shot, int y, size_t length) {
+  const int end = 10 + 8 * static_cast<int>(length);
+  return CountColour(shot, {end - 8, y, end - 1, y + 7}, 14) > 0 &&
+         CountColour(shot, {end, y, 498, y + 7}, 14) == 0;
 }
 
 }  // namespace
 
 MenuGeometry MainMenuBox() {
-  KeyFeed keys("");
   MenuScreen screen;
   return MeasureMenu(MainMenuItems(), MainMenuCount, 3);
 }
 
-int HighlightedEntry(const Shot& shot, const MenuGeometry& box) {
+int HighlightedEntry(const Picture& shot, const MenuGeometry& box) {
   int found = 0;
   for (int entry = 1; entry <= MainMenuCount; ++entry) {
     const bool blue = EntryPixels(shot, box, entry, 1) > 0;
@@ -37,32 +44,12 @@ int HighlightedEntry(const Shot& shot, const MenuGeometry& box) {
   return found;
 }
 
-int CountIn(const Shot& shot, const ShotRect& rect, int colour) {
-  int count = 0;
-  for (int y = rect.Y1; y <= rect.Y2; ++y) {
-    for (int x = rect.X1; x <= rect.X2; ++x) {
-      count += shot.At(x, y) == colour;
-    }
-  }
-  return count;
+bool NoticeShows(const Picture& shot, const std::string& first) {
+  return PixelAt(shot, 0, 0) == 14 && PixelAt(shot, 5, 5) == 1 &&
+         NoticeLineOfLength(shot, 10, first.size()) &&
+         NoticeLineOfLength(shot, 20, std::string("Press any key to continue.").size());
 }
 
 std::string QuitOutput() {
   return std::string("\n") + CreditLine + "\n";
-}
-
-namespace {
-
-// The line of yellow 8x8 text at y ends in its length-th cell from x = 10.
-bool NoticeLineOfLength(const Shot& shot, int y, size_t length) {
-  const int end = 10 + 8 * static_cast<int>(length);
-  return CountIn(shot, {end - 8, y, end - 1, y + 7}, 14) > 0 &&
-         CountIn(shot, {end, y, 498, y + 7}, 14) == 0;
-}
-
-}  // namespace
-
-bool NoticeShows(const Shot& shot, const std::string& first) {
-  return shot.At(0, 0) == 14 && shot.At(5, 5) == 1 && NoticeLineOfLength(shot, 10, first.size()) &&
-         NoticeLineOfLength(shot, 20, std::string("Press any key to continue.").size());
 }

@@ -4,25 +4,16 @@
 #include <string>
 
 #include "screenkit/popup_menu.h"
-#include "support/scenario.h"
+#include "support/picture.h"
 
 // The main menu's box, as the library measures it.
 MenuGeometry MainMenuBox();
 // The entry drawn in blue while the others are red; 0 when the shot shows no such menu.
-int HighlightedEntry(const Shot& shot, const MenuGeometry& box);
-
-// An inclusive rectangle of a shot.
-struct ShotRect {
-  int X1;
-  int Y1;
-  int X2;
-  int Y2;
-};
-int CountIn(const Shot& shot, const ShotRect& rect, int colour);
+int HighlightedEntry(const Picture& shot, const MenuGeometry& box);
 
 // Whether the shot shows the yellow-on-blue notice at the top left with this first line and
 // "Press any key to continue." (told by where each line's text ends).
-bool NoticeShows(const Shot& shot, const std::string& first);
+bool NoticeShows(const Picture& shot, const std::string& first);
 
 // What Quit writes to standard output: an empty line and the credit line.
 std::string QuitOutput();

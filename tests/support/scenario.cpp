@@ -2,73 +2,19 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <png.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <memory>
-#include <sstream>
 
-std::string ReadFileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+#include "support/files.h"
+#include "support/temp_folder.h"
 
-void WriteFileBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
-
-std::string MakeTempDir() {
-  const char* base = std::getenv("TMPDIR");
-  std::string pattern =
-      std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/tessaloom-test-XXXXXX";
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  if (mkdtemp(name.data()) == nullptr) {
-    ADD_FAILURE() << "cannot make a temporary folder";
-    return ".";
-  }
-  return name.data();
-}
-
-bool ReadShot(const std::string& path, Shot& shot) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (png_image_begin_read_from_file(&image, path.c_str()) == 0) {
-    return false;
-  }
-  image.format = PNG_FORMAT_RGB_COLORMAP;
-  shot.Width = static_cast<int>(image.width);
-  shot.Height = static_cast<int>(image.height);
-  shot.Indexes.assign(PNG_IMAGE_SIZE(image), 0);
-  std::vector<uint8_t> colormap(PNG_IMAGE_COLORMAP_SIZE(image));
-  if (png_image_finish_read(&image, nullptr, shot.Indexes.data(), 0, colormap.data()) == 0) {
-    return false;
-  }
-  shot.Palette.clear();
-  for (size_t i = 0; i + 2 < colormap.size(); i += 3) {
-    shot.Palette.push_back(
-        static_cast<uint32_t>(colormap[i] << 16 | colormap[i + 1] << 8 | colormap[i + 2]));
-  }
-  return true;
-}
-
-Shot RunResult::LoadShot(const std::string& name) const {
-  Shot shot;
-  EXPECT_TRUE(ReadShot(Path(name + ".png"), shot)) << "no shot " << name << "; stderr: " << Err;
-  if (shot.Indexes.empty()) {
-    shot.Width = 1;
-    shot.Height = 1;
-    shot.Indexes.assign(1, 0);
-    shot.Palette.assign(1, 0);
-  }
-  return shot;
+Picture RunResult::Shot(const std::string& name) const {
+  Picture picture;
+  EXPECT_TRUE(ReadPicture(Path(name + ".png"), picture))
+      << "no shot " << name << "; stderr: " << Err;
+  return picture;
 }
 
 pid_t StartProgram(std::vector<std::string> args, const std::string& dir, const std::string& out,
@@ -95,27 +41,32 @@ pid_t StartProgram(std::vector<std::string> args, const std::string& dir, const 
   return pid;
 }
 
-RunResult RunScenario(const Scenario& scenario) {
+RunResult RunProgram(const std::vector<std::string>& args, const std::string& dir) {
   RunResult result;
-  result.Dir = scenario.Dir.empty() ? MakeTempDir() : scenario.Dir;
-  for (const auto& file : scenario.Files) {
-    WriteFileBytes(result.Path(file.first), file.second);
-  }
-  const std::string keys = result.Dir + "/.keys";
-  const std::string out = result.Dir + "/.stdout";
-  const std::string err = result.Dir + "/.stderr";
-  WriteFileBytes(keys, scenario.Keys);
-  std::vector<std::string> args = {TESSALOOM_EXE, "--headless", "--keys",
-                                   keys,          "--shots",    result.Dir};
-  args.insert(args.end(), scenario.ExtraArgs.begin(), scenario.ExtraArgs.end());
-  const pid_t pid = StartProgram(args, result.Dir, out, err);
+  result.Dir = dir;
+  const std::string out = dir + "/.stdout";
+  const std::string err = dir + "/.stderr";
+  const pid_t pid = StartProgram(args, dir, out, err);
   int status = 0;
   waitpid(pid, &status, 0);
   result.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   result.Out = ReadFileBytes(out);
   result.Err = ReadFileBytes(err);
-  std::remove(keys.c_str());
   std::remove(out.c_str());
   std::remove(err.c_str());
+  return result;
+}
+
+RunResult RunScenario(const Scenario& scenario) {
+  const std::string dir = scenario.Dir.empty() ? MakeTempDir() : scenario.Dir;
+  for (const auto& file : scenario.Files) {
+    WriteFileBytes(dir + "/" + file.first, file.second);
+  }
+  const std::string keys = dir + "/.keys";
+  WriteFileBytes(keys, scenario.Keys);
+  std::vector<std::string> args = {TESSALOOM_EXE, "--headless", "--keys", keys, "--shots", dir};
+  args.insert(args.end(), scenario.ExtraArgs.begin(), scenario.ExtraArgs.end());
+  RunResult result = RunProgram(args, dir);
+  std::remove(keys.c_str());
   return result;
 }

@@ -1,5 +1,7 @@
-// Whole-program runs for the tests: the headless executable on a key script, in a fresh folder
-// of its own, with what a user could see afterwards.
+// Runs of the real executables for the tests, each in a process of its own: the headless program
+// on a key script, in a fresh folder of its own, with what a user could see afterwards; and any
+// command, for the tools and the command line. The helpers for the folders they run in and the
+// files they write come with it.
 #pragma once
 
 #include <sys/types.h>
@@ -8,31 +10,19 @@
 #include <string>
 #include <vector>
 
-// A picture read back from a shot: its size and one colour index a pixel, row by row.
-struct Shot {
-  int Width = 0;
-  int Height = 0;
-  std::vector<uint8_t> Indexes;
-  std::vector<uint32_t> Palette;  // 0xRRGGBB of each index
-  uint8_t At(int x, int y) const { return Indexes[static_cast<size_t>(y * Width + x)]; }
-  uint32_t RgbAt(int x, int y) const { return Palette[At(x, y)]; }
-};
-
-// Reads a palette PNG as the headless display writes it; false on any error.
-bool ReadShot(const std::string& path, Shot& shot);
+#include "support/files.h"
+#include "support/picture.h"
+#include "support/temp_folder.h"
 
 struct RunResult {
   int Status = -1;  // the exit status (-1 when the program did not exit normally)
   std::string Out;  // standard output
   std::string Err;  // standard error
   std::string Dir;  // the folder it ran in; shots are written there too
-  // The shot NAME of the run, read back; fails the current test when it is missing.
-  Shot LoadShot(const std::string& name) const;
+  // The shot NAME of the run, read back; fails the current test (and is empty) when it is missing.
+  Picture Shot(const std::string& name) const;
   std::string Path(const std::string& file) const { return Dir + "/" + file; }
 };
-
-// A fresh empty folder under the test's temporary directory.
-std::string MakeTempDir();
 
 // Runs the program headless in dir (made fresh when empty) with this key script text and these
 // extra files copied in first (name -> bytes).
@@ -44,10 +34,10 @@ struct Scenario {
 };
 RunResult RunScenario(const Scenario& scenario);
 
-// Starts args (the first found on the PATH if it has no slash) in dir, reading nothing, with its
-// standard output and error written to the files out and err; the process id, for waitpid.
+// Runs args (the first found on the PATH if it has no slash) in dir, reading nothing, to its end.
+RunResult RunProgram(const std::vector<std::string>& args, const std::string& dir);
+
+// Starts args as RunProgram does, with its standard output and error written to the files out and
+// err, and leaves it running; the process id, for waitpid.
 pid_t StartProgram(std::vector<std::string> args, const std::string& dir, const std::string& out,
                    const std::string& err);
-
-std::string ReadFileBytes(const std::string& path);
-void WriteFileBytes(const std::string& path, const std::string& bytes);

@@ -2,10 +2,23 @@
 
 #include <unistd.h>
 
-#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
-#include "support/scenario.h"
+#include "support/files.h"
+
+std::string MakeTempDir() {
+  const char* base = std::getenv("TMPDIR");
+  std::string pattern =
+      std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/tessaloom-test-XXXXXX";
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  if (mkdtemp(name.data()) == nullptr) {
+    ADD_FAILURE() << "cannot make a temporary folder";
+    return ".";
+  }
+  return name.data();
+}
 
 void InTempFolder::SetUp() {
   previous_ = std::filesystem::current_path().string();
@@ -22,10 +35,5 @@ void InTempFolder::Put(const std::string& name, const std::string& bytes) {
 }
 
 std::vector<std::string> InTempFolder::Names() const {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(Folder)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
+  return NamesIn(Folder);
 }

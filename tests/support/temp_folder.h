@@ -1,4 +1,4 @@
-// A test that runs in a fresh empty folder of its own, made the current folder for its length.
+// Fresh folders for the tests, under the test's temporary directory.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+// A fresh empty folder of its own.
+std::string MakeTempDir();
+
+// A test that runs in a fresh empty folder of its own, made the current folder for its length.
 class InTempFolder : public ::testing::Test {
  protected:
   void SetUp() override;

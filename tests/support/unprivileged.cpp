@@ -1,4 +1,5 @@
 #include "support/unprivileged.h"
+#include "support/temp_folder.h"
 
 #include <grp.h>
 #include <sys/stat.h>

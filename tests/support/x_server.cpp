@@ -1,4 +1,6 @@
 #include "support/x_server.h"
+#include "support/files.h"
+#include "support/temp_folder.h"
 
 #include <fcntl.h>
 #include <poll.h>

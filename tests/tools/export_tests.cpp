@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "model/object_codec.h"
-#include "tools/tool_run.h"
+#include "support/tool_run.h"
 
 namespace {
 

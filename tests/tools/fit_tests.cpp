@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "tools/tool_run.h"
+#include "support/tool_run.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "tools/tool_run.h"
+#include "support/tool_run.h"
 
 namespace {
 

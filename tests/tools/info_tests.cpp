@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "support/sample_objects.h"
-#include "tools/tool_run.h"
+#include "support/tool_run.h"
 
 namespace {
 

@@ -4,7 +4,8 @@
 
 #include "platform/picture/shown_picture.h"
 #include "support/face_on_cube.h"
-#include "tools/tool_run.h"
+#include "support/picture.h"
+#include "support/tool_run.h"
 
 namespace {
 
@@ -20,9 +21,9 @@ TEST(ToolRender, AsShownIsThePageInTheWindowsProportions) {
     ASSERT_EQ(RunTool(dir, plain).Status, 0);
     const RunResult run = RunTool(dir, shown);
     ASSERT_EQ(run.Status, 0) << run.Err;
-    Shot page;
+    Picture page;
     RgbPicture picture, pageColours;
-    ASSERT_TRUE(ReadShot(dir + "/page.png", page));
+    ASSERT_TRUE(ReadPicture(dir + "/page.png", page));
     ASSERT_TRUE(ReadRgbPng(dir + "/page.png", pageColours));
     ASSERT_TRUE(ReadRgbPng(dir + "/shown.png", picture));
     EXPECT_EQ(page.Width, 640);

@@ -1,20 +1,16 @@
-// 3dotool render against the viewer's own frames, and the examples as the viewer shows them.
+// 3dotool render against the viewer's own frames.
 #include <gtest/gtest.h>
 
 #include "model/program_state.h"
-#include "render/projection.h"
-#include "support/cube_fixture.h"
 #include "support/example_objects.h"
-#include "support/viewer_run.h"
-#include "tools/tool_run.h"
+#include "support/in_process.h"
+#include "support/picture.h"
+#include "support/program_fixture.h"
+#include "support/sample_objects.h"
+#include "support/tool_run.h"
+#include "viewer/view_object.h"
 
 namespace {
-
-const auto& Examples = ExampleObjectNames;
-
-std::string ExamplePath(const char* name) {
-  return ExampleObjectPath(name);
-}
 
 struct ViewCase {
   std::vector<std::string> Options;
@@ -25,7 +21,7 @@ struct ViewCase {
 };
 
 // The first frame of ViewObject after a load of the file, with the case's settings.
-Shot ViewerFrame(const std::string& path, const ViewCase& c) {
+Picture ViewerFrame(const std::string& path, const ViewCase& c) {
   InitDefaults();
   LoadFixture(ReadObject(path));
   FillMode = c.Fill;
@@ -36,7 +32,7 @@ Shot ViewerFrame(const std::string& path, const ViewCase& c) {
   LineColor = static_cast<uint16_t>(c.Line);
   FillColor = static_cast<uint16_t>(c.FillColour);
   BackColor = static_cast<uint16_t>(c.Back);
-  return RunViewerAgain("<shot first><Esc>").LoadShot("first");
+  return RunInProcess(ViewObject, "<shot first><Esc>").Shot("first");
 }
 
 TEST(ToolRender, MatchesTheViewersOwnFramePixelForPixel) {
@@ -50,13 +46,13 @@ TEST(ToolRender, MatchesTheViewersOwnFramePixelForPixel) {
   const std::string dir = MakeTempDir();
   for (const char* name : {"house", "dodeca"}) {
     for (const ViewCase& c : cases) {
-      std::vector<std::string> words = {"render", ExamplePath(name), "out.png"};
+      std::vector<std::string> words = {"render", ExampleObjectPath(name), "out.png"};
       words.insert(words.end(), c.Options.begin(), c.Options.end());
       const RunResult run = RunTool(dir, words);
       ASSERT_EQ(run.Status, 0) << run.Err;
-      Shot rendered;
-      ASSERT_TRUE(ReadShot(dir + "/out.png", rendered));
-      const Shot viewer = ViewerFrame(ExamplePath(name), c);
+      Picture rendered;
+      ASSERT_TRUE(ReadPicture(dir + "/out.png", rendered));
+      const Picture viewer = ViewerFrame(ExampleObjectPath(name), c);
       EXPECT_EQ(rendered.Width, 640);
       EXPECT_EQ(rendered.Height, 350);
       EXPECT_TRUE(rendered.Indexes == viewer.Indexes) << name << " " << words.size();
@@ -67,7 +63,7 @@ TEST(ToolRender, MatchesTheViewersOwnFramePixelForPixel) {
 
 TEST(ToolRender, RefusesWrongOptionsAndMissingFiles) {
   const std::string dir = MakeTempDir();
-  const std::string cube = ExamplePath("cube");
+  const std::string cube = ExampleObjectPath("cube");
   for (const std::vector<std::string>& words :
        std::vector<std::vector<std::string>>{{"render", cube, "a.png", "--depth", "deep"},
                                              {"render", cube, "a.png", "--colors", "1,2"},
@@ -81,31 +77,6 @@ TEST(ToolRender, RefusesWrongOptionsAndMissingFiles) {
   const RunResult run = RunTool(dir, {"render", "none.3do", "a.png"});
   EXPECT_EQ(run.Status, 1);
   EXPECT_EQ(run.Err, "3dotool: none.3do: No such file or directory.\n");
-}
-
-// Whole on the screen and clear of the banner, in perspective and in parallel, at the depth a
-// load gives; and the viewer draws something of it.
-TEST(Examples, SeenWholeInBothProjections) {
-  for (const char* name : Examples) {
-    for (bool parallel : {false, true}) {
-      InitDefaults();
-      LoadFixture(ReadObject(ExamplePath(name)));
-      ParallelMode = parallel;
-      const Shot frame = RunViewerAgain("<shot first><Esc>").LoadShot("first");
-      int drawn = 0;
-      for (uint8_t index : frame.Indexes) {
-        drawn += index == 15;
-      }
-      EXPECT_GT(drawn, 500) << name;
-      for (int i = 0; i < TheObject.PolygonCount; ++i) {
-        for (int j = 0; j < TheObject.Polygons[i].PointCount; ++j) {
-          const ScreenPoint p = ProjectPoint(TheObject.Polygons[i].Points[j]);
-          EXPECT_TRUE(p.X >= 10 && p.X <= 629 && p.Y >= 48 && p.Y <= 339)
-              << name << (parallel ? " parallel" : " perspective") << ": " << p.X << "," << p.Y;
-        }
-      }
-    }
-  }
 }
 
 }  // namespace

@@ -7,9 +7,10 @@
 
 #include "model/program_state.h"
 #include "platform/graph/graph.h"
-#include "platform/graph/screen.h"
-#include "support/cube_fixture.h"
-#include "support/viewer_run.h"
+#include "support/in_process.h"
+#include "support/picture.h"
+#include "support/program_fixture.h"
+#include "support/sample_objects.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ constexpr double Pi = 3.14159265358979323846;
 class ViewObjectTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    ResetProgramState();
     Cube = MakeCube({0, 0, 200, 50});
     LoadFixture(Cube);
   }
@@ -48,13 +50,13 @@ void ExpectEveryPoint(const Object3D& before, const std::function<void(double*)>
 
 TEST_F(ViewObjectTest, EscAtOnceShowsOneFrameAndLeavesEverythingAsItWas) {
   const std::string before = ObjectFileBytes(TheObject);
-  ViewerRun run = RunViewer("<shot first><Esc>");
+  const InProcessRun run = RunInProcess(ViewObject, "<shot first><Esc>");
   EXPECT_EQ(ObjectFileBytes(TheObject), before);
-  Shot first = run.LoadShot("first");
+  Picture first = run.Shot("first");
   EXPECT_EQ(first.Height, 350);
-  EXPECT_EQ(first.At(200, 20), 2) << "the banner";
-  EXPECT_EQ(first.At(286, 174), 15) << "the front face's left edge";
-  EXPECT_FALSE(CurrentScreen().Graphics) << "back in the text mode";
+  EXPECT_EQ(PixelAt(first, 200, 20), 2) << "the banner";
+  EXPECT_EQ(PixelAt(first, 286, 174), 15) << "the front face's left edge";
+  EXPECT_FALSE(run.GraphicsShown) << "back in the text mode";
   EXPECT_FALSE(MenuGraphicsOpen);
   EXPECT_EQ(run.Ticks, 100u) << "one frame";
 }
@@ -64,7 +66,7 @@ TEST_F(ViewObjectTest, EighteenTurnsOfFiveDegreesTurnTheCubeAQuarterAboutXThroug
   for (int i = 0; i < 18; ++i) {
     keys += "1";
   }
-  RunViewer(keys + "<Esc>");
+  RunInProcess(ViewObject, keys + "<Esc>");
   // +Y toward +Z about the centre (0, 0, 200).
   ExpectEveryPoint(
       Cube,
@@ -88,7 +90,7 @@ class ViewerMoveTest : public ViewObjectTest, public ::testing::WithParamInterfa
 
 TEST_P(ViewerMoveTest, MovesTheObjectByItsStep) {
   const MoveCase& c = GetParam();
-  RunViewer(std::string(c.Keys) + "<Esc>");
+  RunInProcess(ViewObject, std::string(c.Keys) + "<Esc>");
   ExpectEveryPoint(
       Cube,
       [&](double* p) {
@@ -114,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, ViewerMoveTest,
                                            MoveCase{"<Space><Enter>.0", 0, 0, 0}));
 
 TEST_F(ViewObjectTest, PlusScalesAboutTheCentroid) {
-  RunViewer("+<Esc>");
+  RunInProcess(ViewObject, "+<Esc>");
   ExpectEveryPoint(
       Cube,
       [](double* p) {
@@ -127,11 +129,11 @@ TEST_F(ViewObjectTest, PlusScalesAboutTheCentroid) {
 
 TEST_F(ViewObjectTest, TheDrawingSwitchesAndTheDepthKeysKeepTheirNewValues) {
   const double depth = D(ProjectionDepth);
-  RunViewer("<Space><Enter>...0<Esc>");
+  RunInProcess(ViewObject, "<Space><Enter>...0<Esc>");
   EXPECT_TRUE(FillMode);
   EXPECT_TRUE(ParallelMode);
   EXPECT_EQ(D(ProjectionDepth), depth + 20);
-  RunViewerAgain("<Space><Enter><Esc>");
+  RunInProcess(ViewObject, "<Space><Enter><Esc>");
   EXPECT_FALSE(FillMode);
   EXPECT_FALSE(ParallelMode);
 }
@@ -139,7 +141,7 @@ TEST_F(ViewObjectTest, TheDrawingSwitchesAndTheDepthKeysKeepTheirNewValues) {
 TEST_F(ViewObjectTest, TheDepthMayReachZeroAndGoBelow) {
   ProjectionDepth = Real48FromInt(10);
   InitDefaults();
-  RunViewerAgain("00<shot below><Esc>");
+  RunInProcess(ViewObject, "00<shot below><Esc>");
   EXPECT_EQ(D(ProjectionDepth), -10);
 }
 
@@ -155,7 +157,7 @@ std::ostream& operator<<(std::ostream& out, const FrameCase& c) {
 class ViewerFrameTest : public ViewObjectTest, public ::testing::WithParamInterface<FrameCase> {};
 
 TEST_P(ViewerFrameTest, DrawsAFrameOnlyForTheKeysThatAskForOne) {
-  ViewerRun run = RunViewer(std::string(GetParam().Keys) + "<Esc>");
+  const InProcessRun run = RunInProcess(ViewObject, std::string(GetParam().Keys) + "<Esc>");
   EXPECT_EQ(run.Ticks, 100 * (1 + GetParam().Frames));
 }
 
@@ -165,24 +167,24 @@ INSTANTIATE_TEST_SUITE_P(Keys, ViewerFrameTest,
                                            FrameCase{".0<Space><Enter>", 4}, FrameCase{"x", 1}));
 
 TEST_F(ViewObjectTest, ColourKeysStepTheColoursAndCallTheLibraryAtOnce) {
-  ViewerRun run = RunViewer("3<shot line>9<shot back>66<Esc>");
+  const InProcessRun run = RunInProcess(ViewObject, "3<shot line>9<shot back>66<Esc>");
   EXPECT_EQ(LineColor, 0) << "15 steps round to 0";
   EXPECT_EQ(BackColor, 1);
   EXPECT_EQ(FillColor, 3);
   // "3": the outlines are drawn in colour 0, which shows the background.
-  EXPECT_EQ(run.LoadShot("line").At(286, 174), 0);
+  EXPECT_EQ(PixelAt(run.Shot("line"), 286, 174), 0);
   // "9": no new frame, yet the shown background is blue at once.
-  Shot back = run.LoadShot("back");
-  EXPECT_EQ(back.At(5, 5), 0);
-  EXPECT_EQ(back.RgbAt(5, 5), 0x0000AAu);
+  Picture back = run.Shot("back");
+  EXPECT_EQ(PixelAt(back, 5, 5), 0);
+  EXPECT_EQ(ColourAt(back, 5, 5), 0x0000AAu);
 }
 
 TEST_F(ViewObjectTest, TheColoursAreKeptForTheNextViewerRun) {
-  RunViewer("39<Esc>");
-  ViewerRun again = RunViewerAgain("<shot first><Esc>");
-  Shot first = again.LoadShot("first");
-  EXPECT_EQ(first.RgbAt(5, 5), 0x0000AAu) << "background 1";
-  EXPECT_EQ(first.At(286, 174), 0) << "outline 0";
+  RunInProcess(ViewObject, "39<Esc>");
+  const InProcessRun again = RunInProcess(ViewObject, "<shot first><Esc>");
+  Picture first = again.Shot("first");
+  EXPECT_EQ(ColourAt(first, 5, 5), 0x0000AAu) << "background 1";
+  EXPECT_EQ(PixelAt(first, 286, 174), 0) << "outline 0";
 }
 
 }  // namespace

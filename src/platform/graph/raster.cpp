@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <utility>
 
@@ -19,11 +18,6 @@ T FloorDiv(T a, T b) {
     --q;
   }
   return q;
-}
-
-template <typename T>
-T CeilDiv(T a, T b) {
-  return -FloorDiv<T>(-a, b);
 }
 
 bool Inside(const ClipRect& clip, int x, int y) {
@@ -154,54 +148,19 @@ void RasterBar(Page& page, const ClipRect& clip, int x1, int y1, int x2, int y2,
 
 namespace {
 
-// The rows of an even-odd fill, with crossings as exact fractions Num / Den (Den > 0) in the
-// integer type T, which must hold x * dy + dy * dx for the polygon's coordinates.
-template <typename T>
-void FillRows(Page& page, const ClipRect& clip, const RasterPoint* points, int count, int top,
-              int bottom, uint8_t colour) {
-  struct Crossing {
-    T Num;
-    T Den;
-  };
-  std::vector<Crossing> crossings;
-  crossings.reserve(static_cast<size_t>(count));
-  for (int y = top; y <= bottom; ++y) {
-    crossings.clear();
-    for (int i = 0; i < count; ++i) {
-      const RasterPoint& p = points[i];
-      const RasterPoint& q = points[i + 1 == count ? 0 : i + 1];
-      // Half-open in y, so a vertex shared by two edges is crossed once.
-      if ((p.Y <= y && y < q.Y) || (q.Y <= y && y < p.Y)) {
-        const T den = T{q.Y} - p.Y;
-        const T num = T{p.X} * den + (T{y} - p.Y) * (T{q.X} - p.X);
-        crossings.push_back(den > 0 ? Crossing{num, den} : Crossing{-num, -den});
-      }
-    }
-    std::sort(crossings.begin(), crossings.end(),
-              [](const Crossing& a, const Crossing& b) { return a.Num * b.Den < b.Num * a.Den; });
-    for (size_t k = 0; k + 1 < crossings.size(); k += 2) {
-      const T from = std::max<T>(CeilDiv<T>(crossings[k].Num, crossings[k].Den), clip.X1);
-      const T to = std::min<T>(FloorDiv<T>(crossings[k + 1].Num, crossings[k + 1].Den), clip.X2);
-      if (from <= to) {
-        FillSpan(page, y, static_cast<int>(from), static_cast<int>(to), colour);
-      }
-    }
-  }
-}
-
 // An edge of the fill, stepped one row at a time: at row y it crosses at x = Whole + Rest / Den
-// exactly (0 <= Rest < Den), from row Top up to but not including row End.
-struct SteppedEdge {
+// exactly (0 <= Rest < Den), from row Top up to but not including row End. Within the range of
+// coordinates the fill takes, every product below fits 64 bits.
+struct FillEdge {
   int64_t Top, End, Den;
   int64_t StepWhole, StepRest;  // x moves by StepWhole + StepRest / Den a row
   int64_t Whole, Rest;
 };
 
-// The same rows as FillRows with small coordinates, without a division per row: each edge's
-// crossing is carried from row to row as a whole part and an exact remainder.
-void FillRowsStepping(Page& page, const ClipRect& clip, const RasterPoint* points, int count,
-                      int top, int bottom, uint8_t colour) {
-  std::vector<SteppedEdge> edges;
+// The polygon's edges that cross a row from top on, in the order of their first row. Horizontal
+// edges cross no row; each edge is half-open in y, so a vertex shared by two is crossed once.
+std::vector<FillEdge> FillEdges(const RasterPoint* points, int count, int top) {
+  std::vector<FillEdge> edges;
   edges.reserve(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) {
     RasterPoint p = points[i];
@@ -212,7 +171,7 @@ void FillRowsStepping(Page& page, const ClipRect& clip, const RasterPoint* point
     if (p.Y > q.Y) {
       std::swap(p, q);
     }
-    SteppedEdge e;
+    FillEdge e;
     e.Top = std::max<int64_t>(p.Y, top);
     e.End = q.Y;
     e.Den = int64_t{q.Y} - p.Y;
@@ -226,10 +185,70 @@ void FillRowsStepping(Page& page, const ClipRect& clip, const RasterPoint* point
       edges.push_back(e);
     }
   }
-  // Edges enter the active list in the order of their first row and leave it after their last.
   std::sort(edges.begin(), edges.end(),
-            [](const SteppedEdge& a, const SteppedEdge& b) { return a.Top < b.Top; });
-  std::vector<SteppedEdge*> active;
+            [](const FillEdge& a, const FillEdge& b) { return a.Top < b.Top; });
+  return edges;
+}
+
+// Orders the crossings of a row by their exact x. There are few, and nearly in order from the
+// row before: an insertion sort.
+void SortCrossings(std::vector<FillEdge*>& active) {
+  for (size_t i = 1; i < active.size(); ++i) {
+    for (size_t k = i; k > 0; --k) {
+      const FillEdge& a = *active[k - 1];
+      const FillEdge& b = *active[k];
+      const bool after = a.Whole != b.Whole ? a.Whole > b.Whole : a.Rest * b.Den > b.Rest * a.Den;
+      if (!after) {
+        break;
+      }
+      std::swap(active[k - 1], active[k]);
+    }
+  }
+}
+
+// Between each odd crossing and the next, every pixel whose centre lies on or inside them.
+void FillBetweenCrossings(Page& page, const ClipRect& clip, int y,
+                          const std::vector<FillEdge*>& active, uint8_t colour) {
+  for (size_t k = 0; k + 1 < active.size(); k += 2) {
+    const int64_t from = std::max<int64_t>(active[k]->Whole + (active[k]->Rest != 0), clip.X1);
+    const int64_t to = std::min<int64_t>(active[k + 1]->Whole, clip.X2);
+    if (from <= to) {
+      FillSpan(page, y, static_cast<int>(from), static_cast<int>(to), colour);
+    }
+  }
+}
+
+void StepToNextRow(const std::vector<FillEdge*>& active) {
+  for (FillEdge* e : active) {
+    e->Whole += e->StepWhole;
+    e->Rest += e->StepRest;
+    if (e->Rest >= e->Den) {
+      e->Rest -= e->Den;
+      ++e->Whole;
+    }
+  }
+}
+
+bool WithinFillLimit(const RasterPoint& p) {
+  return p.X > -RasterFillLimit && p.X < RasterFillLimit && p.Y > -RasterFillLimit &&
+         p.Y < RasterFillLimit;
+}
+
+}  // namespace
+
+// Rows from the first the clip shows; each edge's crossing is carried from row to row as a whole
+// part and an exact remainder, so no row needs a division.
+void RasterFillPolygon(Page& page, const ClipRect& clip, const RasterPoint* points, int count,
+                       uint8_t colour) {
+  if (count < 3 || !std::all_of(points, points + count, WithinFillLimit)) {
+    return;
+  }
+  const auto [lowest, highest] = std::minmax_element(
+      points, points + count, [](const RasterPoint& a, const RasterPoint& b) { return a.Y < b.Y; });
+  const int top = std::max(lowest->Y, clip.Y1);
+  const int bottom = std::min(highest->Y, clip.Y2);
+  std::vector<FillEdge> edges = FillEdges(points, count, top);
+  std::vector<FillEdge*> active;
   active.reserve(edges.size());
   size_t next = 0;
   for (int y = top; y <= bottom; ++y) {
@@ -237,58 +256,10 @@ void FillRowsStepping(Page& page, const ClipRect& clip, const RasterPoint* point
       active.push_back(&edges[next++]);
     }
     active.erase(std::remove_if(active.begin(), active.end(),
-                                [y](const SteppedEdge* e) { return e->End <= y; }),
+                                [y](const FillEdge* e) { return e->End <= y; }),
                  active.end());
-    // Few crossings a row, nearly in order from the row before: an insertion sort by exact value.
-    for (size_t i = 1; i < active.size(); ++i) {
-      for (size_t k = i; k > 0; --k) {
-        const SteppedEdge& a = *active[k - 1];
-        const SteppedEdge& b = *active[k];
-        const bool after = a.Whole != b.Whole ? a.Whole > b.Whole : a.Rest * b.Den > b.Rest * a.Den;
-        if (!after) {
-          break;
-        }
-        std::swap(active[k - 1], active[k]);
-      }
-    }
-    for (size_t k = 0; k + 1 < active.size(); k += 2) {
-      const int64_t from = std::max<int64_t>(active[k]->Whole + (active[k]->Rest != 0), clip.X1);
-      const int64_t to = std::min<int64_t>(active[k + 1]->Whole, clip.X2);
-      if (from <= to) {
-        FillSpan(page, y, static_cast<int>(from), static_cast<int>(to), colour);
-      }
-    }
-    for (SteppedEdge* e : active) {
-      e->Whole += e->StepWhole;
-      e->Rest += e->StepRest;
-      if (e->Rest >= e->Den) {
-        e->Rest -= e->Den;
-        ++e->Whole;
-      }
-    }
-  }
-}
-
-}  // namespace
-
-void RasterFillPolygon(Page& page, const ClipRect& clip, const RasterPoint* points, int count,
-                       uint8_t colour) {
-  if (count < 3) {
-    return;
-  }
-  int minY = points[0].Y;
-  int maxY = points[0].Y;
-  bool small = true;  // every coordinate within 2^20: products fit 64 bits
-  for (int i = 0; i < count; ++i) {
-    minY = std::min(minY, points[i].Y);
-    maxY = std::max(maxY, points[i].Y);
-    small = small && std::abs(points[i].X) < (1 << 20) && std::abs(points[i].Y) < (1 << 20);
-  }
-  const int top = std::max(minY, clip.Y1);
-  const int bottom = std::min(maxY, clip.Y2);
-  if (small) {
-    FillRowsStepping(page, clip, points, count, top, bottom, colour);
-  } else {
-    FillRows<Wide>(page, clip, points, count, top, bottom, colour);
+    SortCrossings(active);
+    FillBetweenCrossings(page, clip, y, active, colour);
+    StepToNextRow(active);
   }
 }

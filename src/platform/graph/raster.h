@@ -1,9 +1,10 @@
 // Drawing primitives over one page of colour indexes. Free functions, no library state: the
 // stateful calls of graph.h translate viewport coordinates and pass the clip.
 //
-// Coordinates are page pixels; every corner is inclusive; any int is accepted and clipped to
-// the clip rectangle (itself within the page) before any stepping, so huge coordinates cost
-// no more than small ones. Clipping never changes which pixels of a figure are lit.
+// Coordinates are page pixels; every corner is inclusive. The clip rectangle lies within the
+// page, and figures are clipped to it before any stepping, so huge coordinates cost no more than
+// small ones. Clipping never changes which pixels of a figure are lit. Lines, bars and pixels
+// take any int; the polygon fill takes coordinates within RasterFillLimit.
 #pragma once
 
 #include <cstdint>
@@ -44,7 +45,13 @@ void RasterPolyline(Page& page, const ClipRect& clip, const RasterPoint* points,
                     uint8_t colour);
 // Every pixel of the rectangle between the two corners, in whichever order they are given.
 void RasterBar(Page& page, const ClipRect& clip, int x1, int y1, int x2, int y2, uint8_t colour);
-// The interior of the closed polygon by the even-odd rule: every pixel whose centre lies inside.
-// Edges are not drawn; callers draw the outline.
+// The fill's coordinates lie strictly between -RasterFillLimit and RasterFillLimit: FillPoly's
+// 16-bit points plus the viewport's offset are well within.
+constexpr int RasterFillLimit = 1 << 20;
+// The interior of the closed polygon by the even-odd rule. Each edge crosses the rows from its
+// top end's down to the one above its bottom end's (a vertex shared by two edges is crossed once,
+// a horizontal edge not at all), at an exact point of each; a pixel is lit when its centre lies
+// from an odd crossing of its row to the next, both included. Edges are not drawn; callers draw
+// the outline. Fewer than 3 points, or a point outside the limit, fills nothing.
 void RasterFillPolygon(Page& page, const ClipRect& clip, const RasterPoint* points, int count,
                        uint8_t colour);

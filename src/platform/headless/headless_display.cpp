@@ -9,8 +9,24 @@
 #include "platform/pc/keyboard.h"
 #include "platform/png/png_writer.h"
 
+namespace {
+
+ShotTaker PngShotsIn(std::string dir) {
+  return [dir = std::move(dir)](const std::string& name, const ScreenFrame& screen) {
+    std::string error;
+    if (!WriteScreenPng(dir + "/" + name + ".png", screen, error)) {
+      ConsoleWriteErrorLine("cannot write the shot " + name + ": " + error);
+    }
+  };
+}
+
+}  // namespace
+
 HeadlessDisplay::HeadlessDisplay(KeyScript script, std::string shotDir, uint32_t pollLimitMs)
-    : script_(std::move(script)), shotDir_(std::move(shotDir)), pollLimitMs_(pollLimitMs) {}
+    : HeadlessDisplay(std::move(script), PngShotsIn(std::move(shotDir)), pollLimitMs) {}
+
+HeadlessDisplay::HeadlessDisplay(KeyScript script, ShotTaker takeShot, uint32_t pollLimitMs)
+    : script_(std::move(script)), takeShot_(std::move(takeShot)), pollLimitMs_(pollLimitMs) {}
 
 bool HeadlessDisplay::OpenScreen(int /*width*/, int /*height*/) {
   return true;
@@ -58,10 +74,7 @@ void HeadlessDisplay::Feed() {
       if (!EarlierDone()) {
         return;
       }
-      std::string error;
-      if (!WriteScreenPng(shotDir_ + "/" + item.Name + ".png", CurrentScreen(), error)) {
-        ConsoleWriteErrorLine("cannot write the shot " + item.Name + ": " + error);
-      }
+      takeShot_(item.Name, CurrentScreen());
       lastDone_ = now_;
     }
     ++next_;

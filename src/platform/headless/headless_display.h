@@ -1,6 +1,6 @@
 // The headless display: no window. Keys come from a key script, the clock is virtual (it starts
 // at 0 in every run, moves by Delay, and jumps to the next key's moment when the program blocks
-// on a read), and <shot NAME> writes the visible screen to DIR/NAME.png.
+// on a read), and <shot NAME> writes the visible screen to DIR/NAME.png, or hands it to a taker.
 //
 // A key or shot happens once everything before it in the script is done: every earlier key read
 // by the program, every earlier wait gone by. Script keys enter the keyboard only as it has room,
@@ -9,15 +9,21 @@
 // ended".
 #pragma once
 
+#include <functional>
 #include <string>
 
+#include "platform/graph/screen.h"
 #include "platform/headless/key_script.h"
 #include "platform/pc/display.h"
+
+// Takes the visible screen at a <shot NAME>; the frame's pixels last only for the call.
+using ShotTaker = std::function<void(const std::string& name, const ScreenFrame& screen)>;
 
 class HeadlessDisplay : public Display {
  public:
   static constexpr uint32_t DefaultPollLimitMs = 60000;
   HeadlessDisplay(KeyScript script, std::string shotDir, uint32_t pollLimitMs = DefaultPollLimitMs);
+  HeadlessDisplay(KeyScript script, ShotTaker takeShot, uint32_t pollLimitMs = DefaultPollLimitMs);
   bool OpenScreen(int width, int height) override;
   uint32_t Ticks() override;
   void Wait(uint32_t ms) override;
@@ -31,7 +37,7 @@ class HeadlessDisplay : public Display {
   [[noreturn]] void ScriptEnded();
 
   KeyScript script_;
-  std::string shotDir_;
+  ShotTaker takeShot_;
   uint32_t pollLimitMs_;
   size_t next_ = 0;           // the next script item
   uint32_t now_ = 0;          // the virtual clock

@@ -1,7 +1,6 @@
 #include "platform/launch/program_host.h"
 
 #include "platform/graph/graph.h"
-#include "platform/headless/headless_display.h"
 #include "platform/pc/display.h"
 #include "platform/pc/halt.h"
 #include "platform/pc/heap.h"
@@ -20,14 +19,17 @@ struct Halted {
 
 }  // namespace
 
-HostedRun RunHosted(void (*programMain)(), const KeyScript& script, const HostOptions& options) {
+HostedRun RunHosted(const std::function<void()>& program, const KeyScript& script,
+                    const HostOptions& options) {
   KeyboardClear();
-  HeadlessDisplay display(script, options.ShotDir, options.PollLimitMs);
+  HeadlessDisplay display = options.TakeShot
+                                ? HeadlessDisplay(script, options.TakeShot, options.PollLimitMs)
+                                : HeadlessDisplay(script, options.ShotDir, options.PollLimitMs);
   SetDisplay(&display);
   SetHaltHandler(ThrowHalted);
   HostedRun run;
   try {
-    programMain();
+    program();
   } catch (const Halted& halted) {
     run.Status = halted.Status;
   }

@@ -13,9 +13,9 @@
 #include "geometry/matrix.h"
 #include "model/object3d.h"
 #include "model/program_state.h"
-#include "platform/graph/screen.h"
 #include "platform/pc/display.h"
 #include "platform/pc/keyboard.h"
+#include "support/picture.h"
 #include "support/sample_objects.h"
 #include "viewer/view_object.h"
 
@@ -130,14 +130,10 @@ class SoakDisplay : public Display {
   long FillPixelsSeen = 0;
 
  private:
-  // The fill colour's pixels of the frame on display, outside the banner.
+  // The fill colour's pixels of the frame on display, below the banner.
   void CountSeen() {
-    const ScreenFrame frame = CurrentScreen();
-    for (int y = 48; y < frame.Height; ++y) {
-      for (int x = 0; x < frame.Width; ++x) {
-        FillPixelsSeen += frame.Pixels[static_cast<size_t>(y * frame.Width + x)] == FillColor;
-      }
-    }
+    const Picture frame = ScreenPicture();
+    FillPixelsSeen = CountColour(frame, {0, 48, frame.Width - 1, frame.Height - 1}, FillColor);
   }
 
   uint32_t now_ = 0;

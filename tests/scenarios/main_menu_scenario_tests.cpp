@@ -7,25 +7,19 @@
 #include "model/program_state.h"
 #include "platform/graph/graph.h"
 #include "screenkit/popup_menu.h"
-#include "support/key_feed.h"
+#include "support/menu_screen.h"
 #include "support/menu_shots.h"
+#include "support/picture.h"
 #include "support/scenario.h"
 
 namespace {
 
-// The title alone, as start-up draws it, one byte a pixel.
-std::vector<uint8_t> TitleAlone() {
-  KeyFeed keys("");
+// The title alone, as start-up draws it.
+Picture TitleAlone() {
   MenuScreen screen;
   SetTextStyle(ComplexFont, HorizDir, 6);
   OutTextXY(100, 200, "Tessaloom");
-  std::vector<uint8_t> pixels;
-  for (int y = 0; y < 480; ++y) {
-    for (int x = 0; x < 640; ++x) {
-      pixels.push_back(static_cast<uint8_t>(GetPixel(x, y)));
-    }
-  }
-  return pixels;
+  return ScreenPicture();
 }
 
 }  // namespace
@@ -33,23 +27,18 @@ std::vector<uint8_t> TitleAlone() {
 TEST(StartUp, SnowSettlesOnTheTitleUntilAKey) {
   RunResult run = RunScenario({"<wait 30000><shot title><Space><wait 1><Up><Enter>", "", {}, {}});
   ASSERT_EQ(run.Status, 0) << run.Err;
-  const Shot shot = run.LoadShot("title");
+  const Picture shot = run.Shot("title");
   ASSERT_EQ(shot.Width, 640);
   ASSERT_EQ(shot.Height, 480);
-  const std::vector<uint8_t> title = TitleAlone();
-  int titleBottom = 0;
-  for (size_t i = 0; i < title.size(); ++i) {
-    if (title[i] != 0) {
-      titleBottom = static_cast<int>(i / 640);
-    }
-  }
+  const Picture title = TitleAlone();
+  const int titleBottom = BoundingBox(title, WholePicture(title)).Y2;
   int snow = 0;
   int lowest = 0;
   for (int y = 0; y < 480; ++y) {
     for (int x = 0; x < 640; ++x) {
-      const int pixel = shot.At(x, y);
+      const int pixel = PixelAt(shot, x, y);
       ASSERT_TRUE(pixel == 0 || pixel == 15) << x << "," << y;
-      if (pixel == 15 && title[static_cast<size_t>(y * 640 + x)] == 0) {
+      if (pixel == 15 && PixelAt(title, x, y) == 0) {
         ++snow;
         lowest = std::max(lowest, y);
       }
@@ -67,21 +56,21 @@ TEST(StartUp, KeysOfTheSnowfallNeverReachTheMenu) {
   ASSERT_EQ(run.Status, 0) << run.Err;
   EXPECT_EQ(run.Out, QuitOutput());
   const MenuGeometry box = MainMenuBox();
-  const Shot menu = run.LoadShot("menu");
+  const Picture menu = run.Shot("menu");
   EXPECT_EQ(HighlightedEntry(menu, box), 1);
-  EXPECT_EQ(HighlightedEntry(run.LoadShot("up"), box), 7);
+  EXPECT_EQ(HighlightedEntry(run.Shot("up"), box), 7);
   // A cleared screen: nothing of the title or the snow, only the box and the title above it.
   int stray = 0;
   for (int y = 0; y < 480; ++y) {
     for (int x = 0; x < 640; ++x) {
       const bool inBox = x >= box.Left && x <= box.Right && y >= box.Top && y <= box.Bottom;
       const bool menuTitle = y >= box.Top - 10 && y < box.Top && x >= box.Left + 10;
-      stray += !inBox && !menuTitle && menu.At(x, y) != 0;
+      stray += !inBox && !menuTitle && PixelAt(menu, x, y) != 0;
     }
   }
   EXPECT_EQ(stray, 0);
-  EXPECT_EQ(menu.At(box.Left + 2, box.Bottom - 2), 7);
-  EXPECT_EQ(menu.At(box.Left, box.Top), 1);
+  EXPECT_EQ(PixelAt(menu, box.Left + 2, box.Bottom - 2), 7);
+  EXPECT_EQ(PixelAt(menu, box.Left, box.Top), 1);
 }
 
 TEST(MainMenu, EntriesThreeToSixAreRefusedWithANotice) {
@@ -95,23 +84,23 @@ TEST(MainMenu, EntriesThreeToSixAreRefusedWithANotice) {
     RunResult run = RunScenario({keys, "", {}, {}});
     ASSERT_EQ(run.Status, 0) << entry << run.Err;
     EXPECT_EQ(run.Out, QuitOutput());
-    const Shot notice = run.LoadShot("notice");
-    EXPECT_EQ(notice.At(0, 0), 14) << entry;
-    EXPECT_EQ(notice.At(500, 40), 14);
-    EXPECT_EQ(notice.At(501, 40), 0);
-    EXPECT_EQ(notice.At(250, 5), 1);
-    EXPECT_EQ(notice.At(499, 39), 1);
+    const Picture notice = run.Shot("notice");
+    EXPECT_EQ(PixelAt(notice, 0, 0), 14) << entry;
+    EXPECT_EQ(PixelAt(notice, 500, 40), 14);
+    EXPECT_EQ(PixelAt(notice, 501, 40), 0);
+    EXPECT_EQ(PixelAt(notice, 250, 5), 1);
+    EXPECT_EQ(PixelAt(notice, 499, 39), 1);
     // Two lines of yellow 8x8 text from (10, 10) and (10, 20), as long as their texts.
-    EXPECT_GT(CountIn(notice, {10, 10, 10 + 8 * 40 - 1, 17}, 14), 100);
-    EXPECT_EQ(CountIn(notice, {10 + 8 * 40, 10, 498, 17}, 14), 0);
-    EXPECT_GT(CountIn(notice, {10, 20, 10 + 8 * 26 - 1, 27}, 14), 60);
-    EXPECT_EQ(CountIn(notice, {10 + 8 * 26, 20, 498, 27}, 14), 0);
-    EXPECT_EQ(CountIn(notice, {1, 30, 499, 39}, 14), 0);
+    EXPECT_GT(CountColour(notice, {10, 10, 10 + 8 * 40 - 1, 17}, 14), 100);
+    EXPECT_EQ(CountColour(notice, {10 + 8 * 40, 10, 498, 17}, 14), 0);
+    EXPECT_GT(CountColour(notice, {10, 20, 10 + 8 * 26 - 1, 27}, 14), 60);
+    EXPECT_EQ(CountColour(notice, {10 + 8 * 26, 20, 498, 27}, 14), 0);
+    EXPECT_EQ(CountColour(notice, {1, 30, 499, 39}, 14), 0);
     // Put back pixel for pixel, the menu's title above the box included, and the menu shown
     // again from entry 1.
-    const Shot menu = run.LoadShot("menu");
-    const Shot again = run.LoadShot("again");
-    EXPECT_EQ(again.Indexes, menu.Indexes) << entry;
+    const Picture menu = run.Shot("menu");
+    const Picture again = run.Shot("again");
+    EXPECT_EQ(DifferingPixels(again, menu), 0) << entry;
     EXPECT_EQ(HighlightedEntry(again, box), 1);
   }
 }
@@ -130,9 +119,9 @@ TEST(MainMenu, ExtendedKeyDismissingTheNoticeMovesTheHighlightAtOnce) {
          {},
          {}});
     EXPECT_EQ(run.Status, 0) << c.Key << run.Err;
-    const Shot after = run.LoadShot("after");
+    const Picture after = run.Shot("after");
     EXPECT_EQ(HighlightedEntry(after, box), c.Highlighted) << c.Key;
-    EXPECT_EQ(after.At(0, 0), 0);  // the notice is gone
+    EXPECT_EQ(PixelAt(after, 0, 0), 0);  // the notice is gone
   }
 }
 

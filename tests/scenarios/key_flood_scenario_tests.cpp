@@ -12,7 +12,8 @@
 
 #include "app/startup.h"
 #include "platform/headless/key_script.h"
-#include "platform/launch/program_host.h"
+#include "support/in_process.h"
+#include "support/menu_keys.h"
 #include "support/sample_objects.h"
 #include "support/temp_folder.h"
 
@@ -21,7 +22,7 @@ namespace {
 constexpr size_t FloodKeys = 100000;
 constexpr uint32_t FloodSeed = 20240611;
 // The title's key and a wait, then Load Object and the first file listed.
-const char StartKeys[] = "<Space><wait 1><Down><Enter><Enter>";
+const std::string StartKeys = Start + LoadEntry + ChooseEntry(1);
 
 ScriptItem Plain(uint8_t code) {
   ScriptItem item;
@@ -183,7 +184,7 @@ TEST_F(LongRunFlood, HundredThousandRandomKeysThroughMenusDialogsAndViewer) {
   uint64_t ticks = 0;
   while (used < keys.size()) {
     const auto began = std::chrono::steady_clock::now();
-    const HostedRun run = RunHosted(ProgramMain, SessionScript(keys, used));
+    const InProcessRun run = RunInProcess(ProgramMain, SessionScript(keys, used), Ending::Any);
     slowest = std::max(
         slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
     ++runs;

@@ -1,6 +1,6 @@
 // Saves that meet a failing file system for real: a disk that fills during the save and a
 // process killed in the middle of one. (A read-only folder, a name that is a folder and a
-// missing folder are in object_file_scenarios.cpp.)
+// missing folder are in object_file_scenario_tests.cpp.)
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/mount.h>
@@ -17,31 +17,24 @@
 
 #include "app/load_dialog.h"
 #include "app/startup.h"
-#include "platform/launch/program_host.h"
 #include "platform/pc/dir_search.h"
 #include "platform/pc/file_store.h"
-#include "scenarios/main_menu_keys.h"
+#include "support/files.h"
+#include "support/in_process.h"
+#include "support/menu_keys.h"
 #include "support/menu_shots.h"
+#include "support/picture.h"
 #include "support/sample_objects.h"
 #include "support/scenario.h"
+#include "support/temp_folder.h"
 
 namespace {
 
-const std::string LoadFirst = "<Down><Enter><Enter>";
-const std::string LoadSecond = "<Down><Enter><Down><Enter>";
+const std::string LoadFirst = LoadEntry + ChooseEntry(1);
+const std::string LoadSecond = LoadEntry + ChooseEntry(2);
 const std::string Loaded = ObjectFileBytes(SampleCube(100, 1));
 const std::string Old = ObjectFileBytes(SampleCube(100, 2));
 constexpr int Page = 4096;
-
-// Every name in the folder, dot-files included, sorted.
-std::vector<std::string> NamesIn(const std::string& dir) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 // What the Load dialog would list in the folder: the platform's search for "*.3do*".
 std::vector<std::string> ListedForLoad(const std::string& dir) {
@@ -98,45 +91,36 @@ void FillAllButOnePage(const std::string& folder) {
   std::filesystem::resize_file(filler, size - Page);
 }
 
+// What the disk-full run shows: its exit status, its error output and the shots "over" and "new".
+struct DiskRun {
+  int Status = -1;
+  std::string Err;
+  Picture Over;
+  Picture New;
+};
+
 // The run in the folder: the real program when the disk is real, otherwise the program in this
 // process with the file layer's write-failure hook failing the write after one page.
-RunResult RunOnDisk(const std::string& dir, const std::string& keys, bool realDisk) {
+DiskRun RunOnDisk(const std::string& dir, const std::string& keys, bool realDisk) {
   if (realDisk) {
-    return RunScenario({keys, dir, {}, {}});
+    const RunResult run = RunScenario({keys, dir, {}, {}});
+    return {run.Status, run.Err, run.Shot("over"), run.Shot("new")};
   }
-  KeyScript script;
-  int line = 0;
-  std::string error;
-  EXPECT_TRUE(ParseKeyScript(keys, script, line, error)) << error;
   const std::string previous = std::filesystem::current_path().string();
   EXPECT_EQ(chdir(dir.c_str()), 0);
   SetWriteFailureAfter(Page);
-  HostOptions options;
-  options.ShotDir = dir;
-  RunResult run;
-  run.Status = RunHosted(ProgramMain, script, options).Status;
-  run.Dir = dir;
+  const InProcessRun run = RunInProcess(ProgramMain, keys, Ending::Any);
   SetWriteFailureAfter(-1);
   EXPECT_EQ(chdir(previous.c_str()), 0);
-  return run;
+  return {run.Status, "", run.Shot("over"), run.Shot("new")};
 }
 
 // Starts the program headless in dir on these keys, with the save stalled half way.
 pid_t StartStalledSave(const std::string& dir, const std::string& keys) {
   WriteFileBytes(dir + "/.keys", keys);
-  std::fflush(nullptr);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    setenv("TESSALOOM_SAVE_STALL_MS", "60000", 1);
-    std::freopen("/dev/null", "w", stdout);
-    std::freopen("/dev/null", "w", stderr);
-    if (chdir(dir.c_str()) == 0) {
-      execl(TESSALOOM_EXE, TESSALOOM_EXE, "--headless", "--keys", ".keys", "--shots", ".",
-            static_cast<char*>(nullptr));
-    }
-    _exit(127);
-  }
-  return pid;
+  return StartProgram({"env", "TESSALOOM_SAVE_STALL_MS=60000", TESSALOOM_EXE, "--headless",
+                       "--keys", ".keys", "--shots", "."},
+                      dir, "/dev/null", "/dev/null");
 }
 
 // The temporary file of a save once it holds at least this many bytes; empty after a while.
@@ -171,11 +155,11 @@ TEST(SaveFaults, DiskFullDuringTheSaveKeepsTheOldFileAndLeavesNoPart) {
   }
   const std::string keys = Start + LoadFirst + SaveKeys("disk/old.3do") + "<shot over>x" +
                            SaveKeys("disk/new.3do") + "<shot new>x" + QuitEntry;
-  const RunResult run = RunOnDisk(dir, keys, realDisk);
+  const DiskRun run = RunOnDisk(dir, keys, realDisk);
   ASSERT_EQ(run.Status, 0) << run.Err;
   const std::string notice = "Sorry, Can't Save Object. (No space left on device.)";
-  EXPECT_TRUE(NoticeShows(run.LoadShot("over"), notice));
-  EXPECT_TRUE(NoticeShows(run.LoadShot("new"), notice));
+  EXPECT_TRUE(NoticeShows(run.Over, notice));
+  EXPECT_TRUE(NoticeShows(run.New, notice));
   EXPECT_EQ(ReadFileBytes(disk + "/old.3do"), Old);
   const std::vector<std::string> left = realDisk ? std::vector<std::string>{"filler", "old.3do"}
                                                  : std::vector<std::string>{"old.3do"};

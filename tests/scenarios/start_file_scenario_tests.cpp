@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "scenarios/main_menu_keys.h"
+#include "support/menu_keys.h"
 #include "support/menu_shots.h"
 #include "support/sample_objects.h"
 #include "support/scenario.h"
@@ -29,7 +29,7 @@ TEST(StartFile, ReadOnlyFileLoadsAndStaysUnchanged) {
   ASSERT_EQ(run.Status, 0) << run.Err;
   EXPECT_EQ(ReadFileBytes(dir + "/zcopy.3do"), Cube);
   EXPECT_EQ(ReadFileBytes(dir + "/picked.3do"), Cube);
-  EXPECT_TRUE(NoticeShows(run.LoadShot("kept"), "Sorry, Can't Save Object. (Permission denied.)"));
+  EXPECT_TRUE(NoticeShows(run.Shot("kept"), "Sorry, Can't Save Object. (Permission denied.)"));
   EXPECT_EQ(ReadFileBytes(dir + "/ro.3do"), Cube);
 }
 
@@ -54,10 +54,10 @@ TEST(StartFile, RefusedFileShowsTheNoticeAndLeavesNoObject) {
     RunResult run = RunScenarioUnprivileged({keys, dir, {}, {c.Name}});
     ASSERT_EQ(run.Status, 0) << c.Name << run.Err;
     EXPECT_TRUE(
-        NoticeShows(run.LoadShot("notice"), std::string("Sorry, Can't Load Object. ") + c.Notice))
+        NoticeShows(run.Shot("notice"), std::string("Sorry, Can't Load Object. ") + c.Notice))
         << c.Name;
-    EXPECT_EQ(HighlightedEntry(run.LoadShot("menu"), MainMenuBox()), 1) << c.Name;
-    EXPECT_TRUE(NoticeShows(run.LoadShot("refused"), "Try Loading or Creating an Object first."))
+    EXPECT_EQ(HighlightedEntry(run.Shot("menu"), MainMenuBox()), 1) << c.Name;
+    EXPECT_TRUE(NoticeShows(run.Shot("refused"), "Try Loading or Creating an Object first."))
         << c.Name;
   }
 }

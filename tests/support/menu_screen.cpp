@@ -1,0 +1,12 @@
+#include "support/menu_screen.h"
+
+#include "platform/graph/graph.h"
+#include "screenkit/graphics_modes.h"
+
+MenuScreen::MenuScreen() {
+  OpenGraphics(MenuConfig, "");
+}
+
+MenuScreen::~MenuScreen() {
+  CloseGraph();
+}

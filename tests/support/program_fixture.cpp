@@ -1,0 +1,31 @@
+#include "support/program_fixture.h"
+
+#include "geometry/centroid.h"
+#include "geometry/depth_order.h"
+#include "geometry/matrix.h"
+#include "model/program_state.h"
+
+void ResetProgramState() {
+  TheObject = Object3D{};
+  InitDefaults();
+  ProjectionDepth = Real48{};
+  CurrentMatrix = IdentityMatrix;
+}
+
+void LoadFixture(const Object3D& object) {
+  TheObject = object;
+  ObjectLoaded = true;
+  ResetDepthOrder();
+  Point3 c;
+  ObjectCentroid(c);
+  ProjectionDepth = c.Z / Real48FromInt(2);
+}
+
+void SetPolygon(int number, std::initializer_list<Point3> points) {
+  Polygon& polygon = TheObject.Polygons[number - 1];
+  polygon.PointCount = static_cast<uint16_t>(points.size());
+  int j = 0;
+  for (const Point3& point : points) {
+    polygon.Points[j++] = point;
+  }
+}
