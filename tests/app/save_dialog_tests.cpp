@@ -7,6 +7,7 @@
 #include "model/program_state.h"
 #include "platform/graph/graph.h"
 #include "platform/pc/file_store.h"
+#include "platform/pc/file_writer.h"
 #include "platform/pc/heap.h"
 #include "support/key_feed.h"
 #include "support/pixels.h"

@@ -20,6 +20,7 @@
 #include "platform/launch/program_host.h"
 #include "platform/pc/dir_search.h"
 #include "platform/pc/file_store.h"
+#include "platform/pc/file_writer.h"
 #include "scenarios/main_menu_keys.h"
 #include "support/menu_shots.h"
 #include "support/sample_objects.h"

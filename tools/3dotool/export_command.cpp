@@ -5,7 +5,7 @@
 #include "3dotool/mesh_writer.h"
 #include "3dotool/object_file.h"
 #include "3dotool/tool_messages.h"
-#include "platform/pc/file_store.h"
+#include "platform/pc/file_writer.h"
 
 namespace {
 

@@ -2,28 +2,29 @@
 
 #include <png.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <vector>
 
 #include "platform/graph/palette.h"
+#include "platform/pc/file_writer.h"
 
 namespace {
 
-struct PngFile {
-  std::FILE* File = nullptr;
+struct PngStream {
   png_structp Png = nullptr;
   png_infop Info = nullptr;
-  ~PngFile() {
+  ~PngStream() {
     if (Png != nullptr) {
       png_destroy_write_struct(&Png, Info != nullptr ? &Info : nullptr);
     }
-    if (File != nullptr) {
-      std::fclose(File);
-    }
   }
 };
+
+void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
+  auto* bytes = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+  bytes->insert(bytes->end(), data, data + length);
+}
+
+void FlushNothing(png_structp /*png*/) {}
 
 // Two pixels a byte, the first in the high nibble, as PNG packs 4-bit indexes.
 std::vector<uint8_t> PackRow(const uint8_t* pixels, int width) {
@@ -37,13 +38,9 @@ std::vector<uint8_t> PackRow(const uint8_t* pixels, int width) {
 
 }  // namespace
 
-bool WriteScreenPng(const std::string& path, const ScreenFrame& frame, std::string& error) {
-  PngFile out;
-  out.File = std::fopen(path.c_str(), "wb");
-  if (out.File == nullptr) {
-    error = std::strerror(errno);
-    return false;
-  }
+bool EncodeScreenPng(const ScreenFrame& frame, std::vector<uint8_t>& bytes, std::string& error) {
+  bytes.clear();
+  PngStream out;
   out.Png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   out.Info = out.Png != nullptr ? png_create_info_struct(out.Png) : nullptr;
   if (out.Info == nullptr) {
@@ -56,7 +53,7 @@ bool WriteScreenPng(const std::string& path, const ScreenFrame& frame, std::stri
   }
   const int width = frame.Graphics ? frame.Width : 640;
   const int height = frame.Graphics ? frame.Height : 480;
-  png_init_io(out.Png, out.File);
+  png_set_write_fn(out.Png, &bytes, AppendBytes, FlushNothing);
   png_set_IHDR(out.Png, out.Info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height),
                4, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
@@ -78,9 +75,11 @@ bool WriteScreenPng(const std::string& path, const ScreenFrame& frame, std::stri
     png_write_row(out.Png, row.data());
   }
   png_write_end(out.Png, out.Info);
-  if (std::fflush(out.File) != 0) {
-    error = std::strerror(errno);
-    return false;
-  }
   return true;
+}
+
+bool WriteScreenPng(const std::string& path, const ScreenFrame& frame, std::string& error) {
+  std::vector<uint8_t> bytes;
+  return EncodeScreenPng(frame, bytes, error) &&
+         ReplaceFile(path, bytes.data(), bytes.size(), error);
 }
