@@ -12,6 +12,7 @@ KeyFeed::KeyFeed(const std::string& keys) {
   int line = 0;
   std::string error;
   EXPECT_TRUE(ParseKeyScript(keys, script, line, error)) << error;
+  shotNames_ = script.ShotNames;
   for (const ScriptItem& item : script.Items) {
     if (item.Type != ScriptItem::Wait) {
       items_.push_back(item);
@@ -46,7 +47,7 @@ void KeyFeed::PollKeys(bool block) {
         break;
       }
       const ScreenFrame frame = CurrentScreen();
-      std::vector<uint8_t>& kept = shots_[item.Name];
+      std::vector<uint8_t>& kept = shots_[shotNames_[item.ShotIndex]];
       if (frame.Pixels != nullptr) {
         kept.assign(frame.Pixels, frame.Pixels + frame.Width * frame.Height);
       }

@@ -32,6 +32,7 @@ class KeyFeed : public Display {
 
  private:
   std::vector<ScriptItem> items_;
+  std::vector<std::string> shotNames_;
   std::map<std::string, std::vector<uint8_t>> shots_;
   size_t next_ = 0;
   uint32_t now_ = 0;

@@ -1,10 +1,12 @@
 #include "platform/headless/headless_display.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 
 #include "platform/graph/screen.h"
 #include "platform/pc/console.h"
+#include "platform/pc/escaped_text.h"
 #include "platform/pc/halt.h"
 #include "platform/pc/keyboard.h"
 #include "platform/png/png_writer.h"
@@ -58,13 +60,22 @@ void HeadlessDisplay::Feed() {
       if (!EarlierDone()) {
         return;
       }
-      std::string error;
-      if (!WriteScreenPng(shotDir_ + "/" + item.Name + ".png", CurrentScreen(), error)) {
-        ConsoleWriteErrorLine("cannot write the shot " + item.Name + ": " + error);
-      }
+      WriteShot(ShotName(script_, item));
       lastDone_ = now_;
     }
     ++next_;
+  }
+}
+
+// A run whose picture is missing has failed: it ends at once, so that nothing after the shot
+// runs and a script in CI notices.
+void HeadlessDisplay::WriteShot(const std::string& name) {
+  const std::string path = shotDir_ + "/" + name + ".png";
+  std::string error;
+  if (!WriteScreenPng(path, CurrentScreen(), error)) {
+    std::fprintf(stderr, "tessaloom: cannot write the shot %s to %s: %s\n", name.c_str(),
+                 EscapeControls(path).c_str(), error.c_str());
+    Halt(1);
   }
 }
 

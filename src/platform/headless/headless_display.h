@@ -1,6 +1,7 @@
 // The headless display: no window. Keys come from a key script, the clock is virtual (it starts
 // at 0 in every run, moves by Delay, and jumps to the next key's moment when the program blocks
-// on a read), and <shot NAME> writes the visible screen to DIR/NAME.png.
+// on a read), and <shot NAME> writes the visible screen to DIR/NAME.png; a shot that cannot be
+// written ends the process at once with exit status 1 and a line naming it.
 //
 // A key or shot happens once everything before it in the script is done: every earlier key read
 // by the program, every earlier wait gone by. Script keys enter the keyboard only as it has room,
@@ -28,6 +29,7 @@ class HeadlessDisplay : public Display {
  private:
   void Feed();
   bool EarlierDone() const;
+  void WriteShot(const std::string& name);
   [[noreturn]] void ScriptEnded();
 
   KeyScript script_;

@@ -70,7 +70,7 @@ bool SafeShotName(const std::string& name) {
 }
 
 // The token between '<' and '>'.
-bool ParseToken(const std::string& body, ScriptItem& item, std::string& error) {
+bool ParseToken(const std::string& body, ScriptItem& item, KeyScript& script, std::string& error) {
   for (const NamedKey& key : NamedKeys) {
     if (SameWord(body, key.Name)) {
       item.Type = key.Extended ? ScriptItem::ExtendedKey : ScriptItem::Key;
@@ -111,7 +111,8 @@ bool ParseToken(const std::string& body, ScriptItem& item, std::string& error) {
       return false;
     }
     item.Type = ScriptItem::Shot;
-    item.Name = arg;
+    item.ShotIndex = static_cast<uint32_t>(script.ShotNames.size());
+    script.ShotNames.push_back(arg);
     return true;
   }
   error = "unknown token <" + body + ">";
@@ -131,7 +132,7 @@ bool ParseLine(const std::string& line, KeyScript& script, std::string& error) {
         error = "'<' without its '>' (type <lt> for the character)";
         return false;
       }
-      if (!ParseToken(line.substr(i + 1, close - i - 1), item, error)) {
+      if (!ParseToken(line.substr(i + 1, close - i - 1), item, script, error)) {
         return false;
       }
       i = close + 1;
@@ -158,7 +159,10 @@ bool ParseLine(const std::string& line, KeyScript& script, std::string& error) {
 
 bool ParseKeyScript(const std::string& text, KeyScript& script, int& errorLine,
                     std::string& error) {
-  script.Items.clear();
+  script = KeyScript{};
+  // Every item takes at least one byte of the text: room for them all at once, and no copy of
+  // the items as they grow (pages never written take no memory).
+  script.Items.reserve(text.size());
   size_t start = 0;
   int lineNumber = 0;
   while (start <= text.size()) {
@@ -171,6 +175,11 @@ bool ParseKeyScript(const std::string& text, KeyScript& script, int& errorLine,
       line.pop_back();
     }
     ++lineNumber;
+    if (!IsUtf8(line)) {
+      error = "the text is not UTF-8";
+      errorLine = lineNumber;
+      return false;
+    }
     if (!ParseLine(line, script, error)) {
       errorLine = lineNumber;
       return false;

@@ -3,16 +3,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <system_error>
 
 #include "platform/headless/headless_display.h"
 #include "platform/headless/key_script.h"
+#include "platform/headless/key_script_file.h"
 #include "platform/launch/echo_keys.h"
 #include "platform/pc/display.h"
+#include "platform/pc/escaped_text.h"
 #include "platform/window/window_display.h"
 
 namespace {
@@ -91,7 +91,7 @@ int ParseOptions(int argc, char** argv, Options& options) {
       }
       options.Window.Scale = static_cast<int>(scale);
     } else {
-      return BadUsage("unknown option " + arg);
+      return BadUsage("unknown option " + EscapeControls(arg));
     }
   }
   if (options.Headless && options.Keys.empty()) {
@@ -105,23 +105,16 @@ int ParseOptions(int argc, char** argv, Options& options) {
 
 // Reads and checks the key script and the shot folder; returns -1 to go on.
 int PrepareHeadless(const Options& options, KeyScript& script) {
-  std::ifstream in(options.Keys, std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "tessaloom: cannot read the key script %s\n", options.Keys.c_str());
-    return 2;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  int line = 0;
-  std::string error;
-  if (!ParseKeyScript(text.str(), script, line, error)) {
-    std::fprintf(stderr, "tessaloom: %s:%d: %s\n", options.Keys.c_str(), line, error.c_str());
+  std::string message;
+  if (!LoadKeyScript(options.Keys, script, message)) {
+    std::fprintf(stderr, "tessaloom: %s\n", message.c_str());
     return 2;
   }
   std::error_code fault;
   std::filesystem::create_directories(options.Shots, fault);
   if (!std::filesystem::is_directory(options.Shots)) {
-    std::fprintf(stderr, "tessaloom: cannot make the shot folder %s\n", options.Shots.c_str());
+    std::fprintf(stderr, "tessaloom: cannot make the shot folder %s\n",
+                 EscapeControls(options.Shots).c_str());
     return 2;
   }
   return -1;
