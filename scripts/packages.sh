@@ -24,7 +24,8 @@ ensure_packages() {
 # What building the program needs.
 BUILD_PACKAGES=(g++ make cmake pkg-config libpng-dev libsdl2-dev)
 # What the tests need besides: GoogleTest, a virtual X server, a key sender and the X client
-# library for the window test, and a PNG reader's tools.
-TEST_PACKAGES=(googletest libgtest-dev xvfb xdotool xauth libx11-dev)
-# What the fuzz targets need: clang and its fuzzer and sanitizer runtimes.
-FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# library for the window test, and a PNG reader's tools; GMP for the fuzz targets' exact
+# reference, which the tests replay.
+TEST_PACKAGES=(googletest libgtest-dev xvfb xdotool xauth libx11-dev libgmp-dev)
+# What the fuzz targets need: clang and its fuzzer and sanitizer runtimes, and GMP.
+FUZZ_PACKAGES=(clang libclang-rt-14-dev libgmp-dev)
