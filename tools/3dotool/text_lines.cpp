@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "3dotool/decimal_to_odd.h"
+
 std::vector<std::string> CommentFreeLines(const std::string& text) {
   std::vector<std::string> lines;
   size_t start = 0;
@@ -53,7 +55,11 @@ bool ParseCoordinate(const std::string& word, double& value) {
   // An underflow gives 0, which is as near as an object can hold; an overflow gives infinity.
   char* end = nullptr;
   value = std::strtod(word.c_str(), &end);
-  return end == word.c_str() + word.size() && std::isfinite(value);
+  if (end != word.c_str() + word.size() || !std::isfinite(value)) {
+    return false;
+  }
+  value = DecimalRoundedToOdd(word);  // so that the 6-byte real rounds the decimal only once
+  return true;
 }
 
 bool ParseInteger(const std::string& word, long& value) {
