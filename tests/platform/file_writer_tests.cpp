@@ -11,7 +11,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "support/scenario.h"
 #include "support/temp_folder.h"
@@ -94,6 +96,27 @@ TEST_F(FileWriter, NewFileNeverTakesAUsedName) {
   EXPECT_EQ(ReadFileBytes("mine.png"), "mine");
   EXPECT_TRUE(IsLink("link.png"));
   EXPECT_EQ(Names(), (std::vector<std::string>{"free.png", "link.png", "mine.png"}));
+}
+
+// The name is taken in the same step that publishes the file: a file made under that name while
+// the bytes were being written (the test build's stall holds the write half way) stays.
+TEST_F(FileWriter, NewFileLosesTheRaceToAFileMadeWhileItWasWritten) {
+  setenv("TESSALOOM_SAVE_STALL_MS", "300", 1);
+  bool taken = false;
+  bool created = true;
+  std::string reason;
+  std::thread writer(
+      [&] { created = CreateNewFile("shot.png", Bytes, sizeof Bytes, taken, reason); });
+  while (Names().empty()) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  Put("shot.png", "made meanwhile");
+  writer.join();
+  unsetenv("TESSALOOM_SAVE_STALL_MS");
+  EXPECT_FALSE(created);
+  EXPECT_TRUE(taken) << reason;
+  EXPECT_EQ(ReadFileBytes("shot.png"), "made meanwhile");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"shot.png"}));
 }
 
 // A save clears away the temporary files that killed saves left, and only those: whose process

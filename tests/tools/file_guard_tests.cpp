@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "3dotool/commands.h"
@@ -174,6 +175,7 @@ TEST(ToolFiles, RenderOnAFullDiskKeepsTheOldPicture) {
   std::filesystem::create_directory(disk);
   SmallDisk small(disk, 4);
   RecordProperty("disk", small.Mounted() ? "a tmpfs of 4 pages" : "the write-failure hook");
+  std::printf("full disk: %s\n", small.Mounted() ? "a tmpfs of 4 pages, filled" : "hook");
   WriteFileBytes(disk + "/out.png", ReadFileBytes(dir + "/picture.png"));
   int status = -1;
   if (small.Mounted()) {
