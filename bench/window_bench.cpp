@@ -2,6 +2,8 @@
 // streaming texture, its upload and the present. Runs on whatever SDL is given: a real or
 // virtual X server when DISPLAY is set, otherwise SDL's dummy driver, asked for by name.
 #include <benchmark/benchmark.h>
+#include <sys/types.h>
+#include <time.h>
 
 #include <cstdlib>
 #include <memory>
@@ -16,6 +18,23 @@
 
 namespace {
 
+// The CPU clock of the X server when TESSALOOM_X_SERVER_PID names its process (the X server
+// does its part of a present, the copy into the screen, in its own process).
+bool ServerClock(clockid_t& clock) {
+  const char* pid = std::getenv("TESSALOOM_X_SERVER_PID");
+  return pid != nullptr && *pid != '\0' &&
+         clock_getcpuclockid(static_cast<pid_t>(std::atol(pid)), &clock) == 0;
+}
+
+double ClockMs(clockid_t clock) {
+  timespec now{};
+  clock_gettime(clock, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// CPU is the program's own, every thread of it; server_ms, given the server's process, the X
+// server's CPU time for each present. SDL waits for the server to finish each present, so the
+// two add up to about the real time.
 void BM_WindowPresentChangedPage3x(benchmark::State& state) {
   const char* display = std::getenv("DISPLAY");
   if (display == nullptr || *display == '\0') {
@@ -33,16 +52,23 @@ void BM_WindowPresentChangedPage3x(benchmark::State& state) {
     SetDisplay(nullptr);
     return;
   }
+  clockid_t server{};
+  const bool measureServer = ServerClock(server);
+  const double serverStart = measureServer ? ClockMs(server) : 0;
   int colour = 0;
   for (auto _ : state) {
     // A changed page: one pixel is enough to make the whole page be converted and uploaded.
     PutPixel(10, 10, ++colour & 15);
     window->PollKeys(false);
   }
+  if (measureServer) {
+    state.counters["server_ms"] =
+        benchmark::Counter(ClockMs(server) - serverStart, benchmark::Counter::kAvgIterations);
+  }
   CloseGraph();
   SetDisplay(nullptr);
 }
-BENCHMARK(BM_WindowPresentChangedPage3x)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WindowPresentChangedPage3x)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 
 // The conversion alone, into memory, of the 640x350 page as the 1920x1440 picture of a 3x
 // window: a drawn page (frame, filled polygon, text), and the worst case, where no two

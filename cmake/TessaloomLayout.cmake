@@ -13,10 +13,10 @@ set_property(GLOBAL PROPERTY TESSALOOM_LIBRARIES "")
 
 function(tessaloom_library name folder)
   cmake_parse_arguments(ARG "" "" "USES;LINKS;HEADERS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tools)
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tools)
   target_link_libraries(${name} PUBLIC ${ARG_USES} PRIVATE ${ARG_LINKS})
   set_property(GLOBAL APPEND PROPERTY TESSALOOM_LIBRARIES ${name})
   set_property(GLOBAL PROPERTY TESSALOOM_FOLDER_${name} ${folder})
@@ -53,22 +53,22 @@ function(tessaloom_layout_check)
       set(kinds none)
     endif()
     string(APPEND layout "${name} ${folder} ${reach} ${kinds}\n")
-    file(GLOB owned CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp
-         ${CMAKE_SOURCE_DIR}/${folder}/*.h)
+    file(GLOB owned CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp
+         ${PROJECT_SOURCE_DIR}/${folder}/*.h)
     list(APPEND files ${owned})
   endforeach()
-  set(layoutFile ${CMAKE_BINARY_DIR}/layout.txt)
+  set(layoutFile ${PROJECT_BINARY_DIR}/layout.txt)
   file(WRITE ${layoutFile} "${layout}")
   set_property(GLOBAL PROPERTY TESSALOOM_LAYOUT_FILE ${layoutFile})
   add_custom_command(
-    OUTPUT ${CMAKE_BINARY_DIR}/layout.checked
-    COMMAND ${CMAKE_COMMAND} -DLAYOUT=${layoutFile} -DTOP=${CMAKE_SOURCE_DIR}
-            -P ${CMAKE_SOURCE_DIR}/cmake/check_layout.cmake
-    COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/layout.checked
-    DEPENDS ${files} ${layoutFile} ${CMAKE_SOURCE_DIR}/cmake/check_layout.cmake
+    OUTPUT ${PROJECT_BINARY_DIR}/layout.checked
+    COMMAND ${CMAKE_COMMAND} -DLAYOUT=${layoutFile} -DTOP=${PROJECT_SOURCE_DIR}
+            -P ${PROJECT_SOURCE_DIR}/cmake/check_layout.cmake
+    COMMAND ${CMAKE_COMMAND} -E touch ${PROJECT_BINARY_DIR}/layout.checked
+    DEPENDS ${files} ${layoutFile} ${PROJECT_SOURCE_DIR}/cmake/check_layout.cmake
     COMMENT "Checking the includes against the layout"
     VERBATIM)
-  add_custom_target(layout_check DEPENDS ${CMAKE_BINARY_DIR}/layout.checked)
+  add_custom_target(layout_check DEPENDS ${PROJECT_BINARY_DIR}/layout.checked)
   foreach(name ${libraries})
     add_dependencies(${name} layout_check)
   endforeach()

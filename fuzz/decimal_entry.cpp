@@ -5,8 +5,6 @@
 #include <cstring>
 #include <string>
 
-#include "3dotool/real48_from_double.h"
-#include "3dotool/text_lines.h"
 #include "fuzz/exact_real48.h"
 #include "model/real48.h"
 
@@ -27,26 +25,34 @@ void CheckTypedValue(const std::string& text) {
   ExpectBytes(Real48FromText(text), want);  // any other text gives 0
 }
 
-void CheckCoordinate(const std::string& text) {
+void CheckNumberText(const std::string& text) {
   ExactDecimal value;
   const bool number = ParseScientificDecimal(text, value);
-  double coordinate = 0;
-  const bool taken = ParseCoordinate(text, coordinate);
-  if (taken != (number && !OverflowsDouble(value))) {
+  const Real48Number got = Real48FromNumberText(text);
+  if (got.IsNumber != number) {
     std::abort();
   }
-  if (!taken) {
+  if (!number) {
     return;
   }
-  const bool beyond = std::fabs(coordinate) > LargestReal48();
-  if (beyond != ExceedsLargestReal48(value)) {
+  if (got.OverRange != RoundsBeyondLargestReal48(value)) {
     std::abort();
   }
-  if (!beyond) {
-    uint8_t want[6];
-    ExactReal48Bytes(value, want);
-    ExpectBytes(Real48FromDouble(coordinate), want);
+  uint8_t want[6];
+  ExactReal48Bytes(value, want);
+  ExpectBytes(got.Value, want);
+}
+
+// The C library's nearest double of the text, when it has one, by its bits.
+void CheckDouble(const std::string& text) {
+  char* end = nullptr;
+  const double value = std::strtod(text.c_str(), &end);
+  if (end == text.c_str() || !std::isfinite(value)) {
+    return;
   }
+  uint8_t want[6];
+  ExactReal48BytesOfDouble(value, want);
+  ExpectBytes(Real48FromDouble(value), want);
 }
 
 }  // namespace
@@ -54,5 +60,6 @@ void CheckCoordinate(const std::string& text) {
 void ExerciseDecimal(const std::vector<uint8_t>& bytes) {
   const std::string text(bytes.begin(), bytes.end());
   CheckTypedValue(text);
-  CheckCoordinate(text);
+  CheckNumberText(text);
+  CheckDouble(text);
 }

@@ -1,10 +1,10 @@
 // What the decimal fuzz target does with one input, shared with the regression tests that replay
-// the inputs it found: the bytes as one decimal number, brought into the 6-byte real the two ways
-// the programs do, each against the exact reference of exact_real48.h. The editor's conversion
-// of a typed value (Real48FromText) must give the reference's bytes; the tool's reading of a
-// coordinate (ParseCoordinate, then Real48FromDouble, as import does) must take exactly the
-// numbers of strtod's grammar that a double holds, refuse exactly those beyond the 6-byte range,
-// and give the reference's bytes for the rest: the decimal rounded once. A difference aborts.
+// the inputs it found: the bytes as one number, brought into the 6-byte real every way the
+// programs do, each against the exact reference of exact_real48.h. Real48FromText (a typed
+// value) and Real48FromNumberText (a number in an exchange file, exponent and all) must give the
+// reference's bytes, the latter take exactly the texts of its grammar and tell exactly those
+// that round beyond the largest magnitude; Real48FromDouble must round the nearest double of the
+// text as the reference rounds that double's exact value. A difference aborts.
 #pragma once
 
 #include <cstdint>

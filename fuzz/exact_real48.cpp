@@ -3,6 +3,7 @@
 #include <gmp.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -71,6 +72,16 @@ void AsFraction(const ExactDecimal& value, Integer& numerator, Integer& denomina
           value.Exponent >= 0 ? numerator.Value : denominator.Value, power.Value);
 }
 
+// Compares numerator / denominator with 2^shift.
+int CompareFractionWithPower(const Integer& numerator, const Integer& denominator, long shift) {
+  Integer left, right;
+  mpz_set(left.Value, numerator.Value);
+  mpz_set(right.Value, denominator.Value);
+  mpz_mul_2exp(shift >= 0 ? right.Value : left.Value, shift >= 0 ? right.Value : left.Value,
+               static_cast<mp_bitcnt_t>(std::labs(shift)));
+  return mpz_cmp(left.Value, right.Value);
+}
+
 // Compares the magnitude with 2^shift * (multiple), multiple a small integer.
 int CompareWithPower(const ExactDecimal& value, long shift, long multiple) {
   Integer numerator, denominator, bound;
@@ -93,6 +104,48 @@ void LargestBytes(bool negative, uint8_t bytes[6]) {
 
 void Clamp(ExactDecimal& value) {
   value.Exponent = std::max(-ExponentClamp, std::min(ExponentClamp, value.Exponent));
+}
+
+// The positive fraction numerator / denominator rounded to 40 bits, ties to even, into bytes
+// (saturated beyond the largest, 0 below 2^-128).
+void RoundFraction(bool negative, Integer& numerator, Integer& denominator, uint8_t bytes[6]) {
+  // E with 2^E <= value < 2^(E+1).
+  long e = static_cast<long>(mpz_sizeinbase(numerator.Value, 2)) -
+           static_cast<long>(mpz_sizeinbase(denominator.Value, 2));
+  if (CompareFractionWithPower(numerator, denominator, e) < 0) {
+    --e;
+  }
+  // The 40-bit mantissa: value * 2^(39 - E), rounded to nearest, ties to even.
+  const long shift = 39 - e;
+  mpz_mul_2exp(shift >= 0 ? numerator.Value : denominator.Value,
+               shift >= 0 ? numerator.Value : denominator.Value,
+               static_cast<mp_bitcnt_t>(std::labs(shift)));
+  Integer quotient, remainder;
+  mpz_tdiv_qr(quotient.Value, remainder.Value, numerator.Value, denominator.Value);
+  mpz_mul_2exp(remainder.Value, remainder.Value, 1);
+  const int half = mpz_cmp(remainder.Value, denominator.Value);
+  if (half > 0 || (half == 0 && mpz_odd_p(quotient.Value))) {
+    mpz_add_ui(quotient.Value, quotient.Value, 1);
+  }
+  uint64_t mantissa = mpz_get_ui(quotient.Value);
+  if (mantissa == (uint64_t{1} << 40)) {
+    mantissa >>= 1;
+    ++e;
+  }
+  const long biased = e + 129;
+  if (biased < 1) {
+    return;
+  }
+  if (biased > 255) {
+    LargestBytes(negative, bytes);
+    return;
+  }
+  const uint64_t fraction = mantissa - (uint64_t{1} << 39);
+  bytes[0] = static_cast<uint8_t>(biased);
+  for (int i = 0; i < 5; ++i) {
+    bytes[1 + i] = static_cast<uint8_t>(fraction >> (8 * i));
+  }
+  bytes[5] = static_cast<uint8_t>((bytes[5] & 0x7F) | (negative ? 0x80 : 0));
 }
 
 }  // namespace
@@ -132,25 +185,14 @@ bool ParseScientificDecimal(const std::string& text, ExactDecimal& value) {
   return i == text.size();
 }
 
-bool ExceedsLargestReal48(const ExactDecimal& value) {
+bool RoundsBeyondLargestReal48(const ExactDecimal& value) {
   if (IsZero(value) || DecimalMagnitude(value) < 30) {
     return false;
   }
   if (DecimalMagnitude(value) > 45) {
     return true;
   }
-  return CompareWithPower(value, 87, (1L << 40) - 1) > 0;
-}
-
-bool OverflowsDouble(const ExactDecimal& value) {
-  if (IsZero(value) || DecimalMagnitude(value) < 300) {
-    return false;
-  }
-  if (DecimalMagnitude(value) > 320) {
-    return true;
-  }
-  // 2^1024 - 2^970 = (2^54 - 1) * 2^970
-  return CompareWithPower(value, 970, (1L << 54) - 1) >= 0;
+  return CompareWithPower(value, 86, (1L << 41) - 1) >= 0;
 }
 
 void ExactReal48Bytes(const ExactDecimal& value, uint8_t bytes[6]) {
@@ -164,41 +206,20 @@ void ExactReal48Bytes(const ExactDecimal& value, uint8_t bytes[6]) {
   }
   Integer numerator, denominator;
   AsFraction(value, numerator, denominator);
-  // E with 2^E <= value < 2^(E+1).
-  long e = static_cast<long>(mpz_sizeinbase(numerator.Value, 2)) -
-           static_cast<long>(mpz_sizeinbase(denominator.Value, 2));
-  if (CompareWithPower(value, e, 1) < 0) {
-    --e;
-  }
-  // The 40-bit mantissa: value * 2^(39 - E), rounded to nearest, ties to even.
-  const long shift = 39 - e;
-  mpz_mul_2exp(shift >= 0 ? numerator.Value : denominator.Value,
-               shift >= 0 ? numerator.Value : denominator.Value,
-               static_cast<mp_bitcnt_t>(std::labs(shift)));
-  Integer quotient, remainder;
-  mpz_tdiv_qr(quotient.Value, remainder.Value, numerator.Value, denominator.Value);
-  mpz_mul_2exp(remainder.Value, remainder.Value, 1);
-  const int half = mpz_cmp(remainder.Value, denominator.Value);
-  if (half > 0 || (half == 0 && mpz_odd_p(quotient.Value))) {
-    mpz_add_ui(quotient.Value, quotient.Value, 1);
-  }
-  uint64_t mantissa = mpz_get_ui(quotient.Value);
-  if (mantissa == (uint64_t{1} << 40)) {
-    mantissa >>= 1;
-    ++e;
-  }
-  const long biased = e + 129;
-  if (biased < 1) {
+  RoundFraction(value.Negative, numerator, denominator, bytes);
+}
+
+void ExactReal48BytesOfDouble(double value, uint8_t bytes[6]) {
+  std::memset(bytes, 0, 6);
+  if (value == 0) {
     return;
   }
-  if (biased > 255) {
-    LargestBytes(value.Negative, bytes);
-    return;
-  }
-  const uint64_t fraction = mantissa - (uint64_t{1} << 39);
-  bytes[0] = static_cast<uint8_t>(biased);
-  for (int i = 0; i < 5; ++i) {
-    bytes[1 + i] = static_cast<uint8_t>(fraction >> (8 * i));
-  }
-  bytes[5] = static_cast<uint8_t>((bytes[5] & 0x7F) | (value.Negative ? 0x80 : 0));
+  mpq_t exact;
+  mpq_init(exact);
+  mpq_set_d(exact, std::fabs(value));  // exact: a double is a fraction of a power of two
+  Integer numerator, denominator;
+  mpz_set(numerator.Value, mpq_numref(exact));
+  mpz_set(denominator.Value, mpq_denref(exact));
+  mpq_clear(exact);
+  RoundFraction(value < 0, numerator, denominator, bytes);
 }

@@ -25,8 +25,9 @@ bool ParseScientificDecimal(const std::string& text, ExactDecimal& value);
 // The six bytes of the value rounded to the 6-byte real (six zero bytes for any zero).
 void ExactReal48Bytes(const ExactDecimal& value, uint8_t bytes[6]);
 
-// Whether the magnitude is beyond the largest 6-byte real, (2^40 - 1) * 2^87.
-bool ExceedsLargestReal48(const ExactDecimal& value);
+// The six bytes of a double's exact value rounded to the 6-byte real; the double is finite.
+void ExactReal48BytesOfDouble(double value, uint8_t bytes[6]);
 
-// Whether the nearest double is infinite: the magnitude is at least 2^1024 - 2^970.
-bool OverflowsDouble(const ExactDecimal& value);
+// Whether the magnitude rounds beyond the largest 6-byte real, (2^40 - 1) * 2^87: whether it is
+// at least the tie above it, (2^41 - 1) * 2^86.
+bool RoundsBeyondLargestReal48(const ExactDecimal& value);

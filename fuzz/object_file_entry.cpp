@@ -5,7 +5,6 @@
 #include "3dotool/object_file.h"
 #include "3dotool/object_info.h"
 #include "3dotool/viewer_placement.h"
-#include "app/load_dialog.h"
 #include "geometry/centroid.h"
 #include "geometry/compose.h"
 #include "geometry/depth_order.h"
@@ -51,17 +50,16 @@ void RotationStep(ViewerState& state) {
 }  // namespace
 
 void ExerciseObjectFile(const std::vector<uint8_t>& bytes) {
-  Object3D loaded;
-  std::string reason;
-  ObjectFromFileStart(bytes, loaded, reason);
   const ObjectFileRead read = ObjectFileFromBytes(bytes);
   DescribeObjectFile("fuzz.3do", read);
-
+  if (!read.Load.Accepted) {
+    return;  // the editor never holds what its load rule refuses
+  }
   InitDefaults();
-  TheObject = read.Object;
+  TheObject = read.Load.Object;
   ObjectLoaded = true;
   ResetDepthOrder();
-  ProjectionDepth = DepthFor(bytes, read.Object);
+  ProjectionDepth = DepthFor(bytes, read.Load.Object);
   ViewerState state;
   EnterViewerGraphics(state);
   DrawEveryWay();

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-// Takes the bytes as an object file three ways: the editor's load rule, the tool's report, and
-// the viewer, which draws the record as the tool takes it (counts over the limits included)
-// outlined and filled in perspective and in parallel, then runs one step of the automatic
-// rotation. ProjectionDepth is the load's (half the centroid's Z), or, when the input goes on
-// past the record, the six bytes after it, which a load ignores.
+// Takes the bytes as an object file: the editor's load rule, the tool's report, and, when the
+// rule accepts them, the viewer, which draws the object outlined and filled in perspective and
+// in parallel, then runs one step of the automatic rotation. ProjectionDepth is the load's
+// (half the centroid's Z), or, when the input goes on past the record, the six bytes after it,
+// which a load ignores.
 void ExerciseObjectFile(const std::vector<uint8_t>& bytes);

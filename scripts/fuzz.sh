@@ -22,7 +22,7 @@ if ! command -v clang++ >/dev/null; then
   exit 0
 fi
 dir="$top/build-fuzz"
-cmake -S "$top" -B "$dir" -DCMAKE_CXX_COMPILER=clang++ -DTESSALOOM_FUZZ=ON \
+cmake -S "$top" -B "$dir" -DCMAKE_CXX_COMPILER=clang++ -DTESSALOOM_FUZZ=ON -DTESSALOOM_WERROR=ON \
   -DTESSALOOM_SANITIZE=ON -DTESSALOOM_TESTS=OFF >/dev/null
 # Each target with its largest input: an object record and the six bytes of a depth; the keys;
 # a model file of a few faces; a key script; one decimal number.

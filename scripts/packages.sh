@@ -29,3 +29,25 @@ BUILD_PACKAGES=(g++ make cmake pkg-config libpng-dev libsdl2-dev)
 TEST_PACKAGES=(googletest libgtest-dev xvfb xdotool xauth libx11-dev libgmp-dev)
 # What the fuzz targets need: clang and its fuzzer and sanitizer runtimes, and GMP.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev libgmp-dev)
+# What scripts/make_icons.sh needs: Python's imaging library.
+ICON_PACKAGES=(python3 python3-pil)
+# What scripts/check_package.sh needs: the package's checker, the desktop entry's validator and
+# the manual page reader.
+PACKAGE_PACKAGES=(dpkg-dev file lintian desktop-file-utils man-db)
+# What building the web page needs: Debian's emscripten (3.1.6; nothing fetched while building).
+WEB_PACKAGES=(emscripten cmake make python3)
+# What its tests in a real browser need besides: Debian's chromium (playwright-core drives it).
+WEB_TEST_PACKAGES=(chromium)
+
+# Node.js and npm for the browser tests; the machine's own when it has them, else Debian's.
+ensure_node() {
+  if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+    ensure_packages nodejs npm
+  fi
+}
+
+# Debian's emscripten finds Debian's JavaScript modules (acorn) only through NODE_PATH when the
+# Node.js first on the PATH is not Debian's.
+export_web_tools() {
+  export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
+}

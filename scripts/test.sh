@@ -7,10 +7,10 @@ top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 . "$top/scripts/packages.sh"
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 dir="$top/build"
-flags=(-DTESSALOOM_TESTS=ON)
+flags=(-DTESSALOOM_TESTS=ON -DTESSALOOM_WERROR=ON)
 if [ "${1:-}" = "--sanitize" ]; then
   dir="$top/build-asan"
-  flags=(-DTESSALOOM_TESTS=ON -DTESSALOOM_SANITIZE=ON)
+  flags=(-DTESSALOOM_TESTS=ON -DTESSALOOM_WERROR=ON -DTESSALOOM_SANITIZE=ON)
 fi
 cmake -S "$top" -B "$dir" "${flags[@]}" >/dev/null
 cmake --build "$dir" -j"$(nproc)"

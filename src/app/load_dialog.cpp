@@ -1,13 +1,9 @@
 #include "app/load_dialog.h"
 
-#include <vector>
+#include <cstdint>
+#include <string>
 
-#include "geometry/centroid.h"
-#include "geometry/depth_order.h"
-#include "model/object3d.h"
-#include "model/object_codec.h"
-#include "model/program_state.h"
-#include "platform/pc/file_store.h"
+#include "app/object_file_load.h"
 #include "platform/pc/keyboard.h"
 #include "screenkit/file_picker.h"
 #include "screenkit/notice_box.h"
@@ -15,26 +11,6 @@
 namespace {
 
 constexpr uint8_t FileListTextSize = 2;
-
-// The record cannot hold more than its arrays, so a file claiming more is not one of ours.
-bool CountsFit(const Object3D& object) {
-  if (object.PolygonCount > MaxPolygons) {
-    return false;
-  }
-  for (int i = 0; i < UsedPolygonCount(object); ++i) {
-    if (object.Polygons[i].PointCount > MaxPoints) {
-      return false;
-    }
-  }
-  return true;
-}
-
-// Reads the object file; false with a reason when it is not a whole, fitting object record.
-bool ReadObjectFile(const std::string& name, Object3D& object, std::string& reason) {
-  std::vector<uint8_t> bytes;
-  return ReadFileStart(name, ObjectFileSize, bytes, reason) &&
-         ObjectFromFileStart(bytes, object, reason);
-}
 
 void ShowLoadFailure(const std::string& reason) {
   PrepareNotice();
@@ -44,40 +20,13 @@ void ShowLoadFailure(const std::string& reason) {
 
 }  // namespace
 
-bool ObjectFromFileStart(const std::vector<uint8_t>& bytes, Object3D& object, std::string& reason) {
-  if (bytes.size() < static_cast<size_t>(ObjectFileSize)) {
-    reason = "Not an object file.";
-    return false;
+void LoadObjectOrShowNotice(const std::string& Name) {
+  std::string reason;
+  if (!LoadObjectFile(Name, reason)) {
+    ShowLoadFailure(reason);
   }
-  DecodeObject(bytes.data(), object);
-  if (!CountsFit(object)) {
-    reason = "Not an object file.";
-    return false;
-  }
-  return true;
-}
-
-bool FileExists(std::string Name) {
-  return FileOpensForUpdate(Name);
 }
 
 void LoadObjectDialog() {
-  const std::string name = PickFile(ObjectFilePattern, FileListTextSize);
-  if (!FileExists(name)) {
-    ShowLoadFailure("FileName does not exist.");
-    return;
-  }
-  // Decoded aside first, so that a refused file leaves the object as it was.
-  Object3D loaded;
-  std::string reason;
-  if (!ReadObjectFile(name, loaded, reason)) {
-    ShowLoadFailure(reason);
-    return;
-  }
-  TheObject = loaded;
-  ObjectLoaded = true;
-  ResetDepthOrder();
-  Point3 centre;
-  ObjectCentroid(centre);
-  ProjectionDepth = centre.Z / Real48FromInt(2);
+  LoadObjectOrShowNotice(PickFile(ObjectFilePattern, FileListTextSize));
 }

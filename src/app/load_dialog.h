@@ -1,27 +1,16 @@
-// Load Object: picks an object file of the current folder and reads it into TheObject.
+// Load Object: picks an object file of the current folder and loads it (app/object_file_load.h).
 #pragma once
 
-#include <cstdint>
 #include <string>
-#include <vector>
-
-#include "model/object3d.h"
 
 // The search pattern of object files, NUL-terminated.
 inline constexpr char ObjectFilePattern[] = "*.3do*";
 
-// Whether Name can be opened for reading and writing: false for the empty name, a missing file
-// and a read-only one. Nothing is read or changed.
-bool FileExists(std::string Name);
+// Loads the object file Name with LoadObjectFile; when it is refused (nothing picked, a file
+// that cannot be read, one shorter than an object record, one whose counts exceed 30 polygons
+// or 11 points) nothing changes: the failure notice with the reason is left on the screen and
+// one key is read, so a graphics mode must be open.
+void LoadObjectOrShowNotice(const std::string& Name);
 
-// The load's rule for the first bytes of a file (as many as it gave, up to 6002): true with the
-// object when they are a whole object record whose counts fit its arrays, else false with the
-// reason the notice shows.
-bool ObjectFromFileStart(const std::vector<uint8_t>& bytes, Object3D& object, std::string& reason);
-
-// Lists the object files, reads the one picked into TheObject and prepares it for viewing:
-// ObjectLoaded set, the depth order reset, ProjectionDepth half the centroid's Z. A file that
-// cannot be opened for update, one shorter than an object record, or one whose counts exceed
-// 30 polygons or 11 points changes nothing: the failure notice is left on the screen and one
-// key is read. A longer file loads its first 6002 bytes.
+// Lists the object files and loads the one picked, as LoadObjectOrShowNotice does.
 void LoadObjectDialog();

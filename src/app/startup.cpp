@@ -1,9 +1,11 @@
 #include "app/startup.h"
 
+#include "app/load_dialog.h"
 #include "app/main_menu.h"
 #include "model/program_state.h"
 #include "platform/graph/graph.h"
 #include "platform/pc/keyboard.h"
+#include "platform/pc/start_file.h"
 #include "screenkit/graphics_modes.h"
 #include "screenkit/snow_intro.h"
 
@@ -24,6 +26,17 @@ void DiscardWaitingKeys() {
   }
 }
 
+// The file named on the command line, loaded once the title is over as Load Object loads one:
+// on the menu screen, so that a refusal shows its notice and waits for a key. The main menu then
+// opens afresh on a cleared screen, since MenuGraphicsOpen is still false.
+void LoadStartFile() {
+  if (StartFile().empty()) {
+    return;
+  }
+  OpenGraphics(MenuConfig, "");
+  LoadObjectOrShowNotice(StartFile());
+}
+
 }  // namespace
 
 void ProgramMain() {
@@ -34,5 +47,6 @@ void ProgramMain() {
   CloseGraph();
   ShowTitle();
   DiscardWaitingKeys();
+  LoadStartFile();
   MainMenuLoop();
 }

@@ -1,5 +1,6 @@
 #include "model/real48.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -129,6 +130,23 @@ double Real48ToDouble(Real48 value) {
   Real48Parts p = Real48Split(value);
   double magnitude = std::ldexp(static_cast<double>(p.Mantissa), p.Exponent);
   return p.Negative ? -magnitude : magnitude;
+}
+
+Real48 Real48FromDouble(double value) {
+  if (!std::isfinite(value)) {
+    return Real48{};
+  }
+  uint64_t bits = 0;
+  static_assert(sizeof bits == sizeof value, "a double is 64 bits");
+  std::memcpy(&bits, &value, sizeof bits);
+  const bool negative = (bits >> 63) != 0;
+  const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+  uint64_t mantissa = bits & ((uint64_t{1} << 52) - 1);
+  // A normal double's leading 1 is implied; a subnormal one has the exponent of the smallest.
+  if (biased != 0) {
+    mantissa |= uint64_t{1} << 52;
+  }
+  return Real48Round40(negative, mantissa, std::max(biased, 1) - 1075);
 }
 
 Real48 operator+(Real48 a, Real48 b) {

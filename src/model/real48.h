@@ -11,11 +11,11 @@
 // untouched gives its own six bytes again (a zero with stray bits included). Every zero
 // pattern compares equal to 0.
 //
-// Arithmetic contract (+ - * /, FromInt, FromText, Sin, Cos): the exact result is rounded
-// once to 40 significant bits, to nearest, ties to even. A rounded result beyond the largest
-// magnitude saturates to plus or minus the largest value; one whose rounded magnitude is below
-// 2^-128 becomes 0. A result of arithmetic is never a negative zero: every zero it yields is
-// six zero bytes.
+// Arithmetic contract (+ - * /, FromInt, FromText, FromNumberText, FromDouble, Sin, Cos): the
+// exact result is rounded once to 40 significant bits, to nearest, ties to even. A rounded
+// result beyond the largest magnitude saturates to plus or minus the largest value; one whose
+// rounded magnitude is below 2^-128 becomes 0. A result of arithmetic is never a negative
+// zero: every zero it yields is six zero bytes.
 #pragma once
 
 #include <cstdint>
@@ -37,7 +37,23 @@ Real48 Real48FromInt(long value);
 // other text (empty, two points, blanks, an exponent, any other character) gives 0.
 // The exact decimal value is rounded once, however many digits are given.
 Real48 Real48FromText(const std::string& text);
+
+// What a number text means (Real48FromNumberText).
+struct Real48Number {
+  bool IsNumber = false;   // the text has the form of a number
+  bool OverRange = false;  // it rounds beyond the largest magnitude, which Value then holds
+  Real48 Value;
+};
+// Decimal text as number files write it: an optional sign, digits with at most one point and
+// at least one digit, then optionally e or E, an optional sign and digits ("12", "-2.5", ".5",
+// "5.", "3e-2", "1E+30"). Nothing else is a number: no blanks, no "inf" or "nan", no
+// hexadecimal. The exact value is rounded once, as by FromText, however many digits are given
+// and however large the exponent.
+Real48Number Real48FromNumberText(const std::string& text);
+
 double Real48ToDouble(Real48 value);  // exact: every 6-byte value is a double
+// The double's exact value, taken from its bits, rounded once. A NaN or an infinity gives 0.
+Real48 Real48FromDouble(double value);
 
 Real48 operator+(Real48 a, Real48 b);
 Real48 operator-(Real48 a, Real48 b);

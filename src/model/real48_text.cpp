@@ -1,82 +1,94 @@
 // Exact conversions between the 6-byte real and decimal text.
 #include <algorithm>
+#include <string_view>
 
 #include "model/natural.h"
 #include "model/real48.h"
+#include "model/real48_decimal.h"
 #include "model/real48_parts.h"
 
 namespace {
 
-struct DecimalText {
-  bool Valid = false;
-  bool Negative = false;
-  Natural Digits;    // every digit, the point left out
-  int Decimals = 0;  // how many of them stood after the point
-};
-
-DecimalText ParseDecimal(const std::string& text) {
-  DecimalText d;
-  size_t i = 0;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-    d.Negative = text[i++] == '-';
-  }
-  bool seenPoint = false;
-  for (; i < text.size(); ++i) {
-    char c = text[i];
-    if (c == '.' && !seenPoint) {
-      seenPoint = true;
-    } else if (c >= '0' && c <= '9') {
-      NaturalMulAdd(d.Digits, 10, static_cast<uint32_t>(c - '0'));
-      if (seenPoint) {
-        ++d.Decimals;
-      }
-    } else {
-      return DecimalText{};
-    }
-  }
-  d.Valid = true;
-  return d;
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
 }
 
-Natural PowerOfTen(int exponent) {
-  Natural n = NaturalFrom(1);
-  for (int i = 0; i < exponent; ++i) {
-    NaturalMulAdd(n, 10, 0);
+// The length of the digits with at most one point that start at `from`, and how many digits
+// they hold.
+size_t MantissaLength(std::string_view text, size_t from, size_t& digits) {
+  digits = 0;
+  bool seenPoint = false;
+  size_t i = from;
+  for (; i < text.size(); ++i) {
+    if (text[i] == '.' && !seenPoint) {
+      seenPoint = true;
+    } else if (IsDigit(text[i])) {
+      ++digits;
+    } else {
+      break;
+    }
   }
-  return n;
+  return i - from;
+}
+
+// Whether the text starts with a sign, which is skipped.
+bool TakeSign(std::string_view text, size_t& at) {
+  if (at < text.size() && (text[at] == '-' || text[at] == '+')) {
+    return text[at++] == '-';
+  }
+  return false;
+}
+
+// The digits of an exponent as a number; beyond 10^15 it is past either end of the range
+// anyway, so it stops growing there.
+long long ExponentValue(std::string_view digits) {
+  constexpr long long limit = 1000000000000000;
+  long long value = 0;
+  for (char c : digits) {
+    value = std::min(limit, value * 10 + (c - '0'));
+  }
+  return value;
 }
 
 }  // namespace
 
 Real48 Real48FromText(const std::string& text) {
-  DecimalText d = ParseDecimal(text);
-  if (!d.Valid || NaturalIsZero(d.Digits)) {
+  size_t at = 0;
+  const bool negative = TakeSign(text, at);
+  size_t digits = 0;
+  if (at + MantissaLength(text, at, digits) != text.size()) {
     return Real48{};
   }
-  Natural numerator = d.Digits;
-  Natural denominator = PowerOfTen(d.Decimals);
-  // Scale by 2^shift so that the quotient has 44 or 45 bits: enough for a sticky bit to stay
-  // below the rounding position.
-  constexpr int quotientBits = 45;
-  int shift = quotientBits - 1 - (NaturalBitLength(numerator) - NaturalBitLength(denominator));
-  if (shift >= 0) {
-    NaturalShiftLeft(numerator, shift);
-  } else {
-    NaturalShiftLeft(denominator, -shift);
-  }
-  Uint128 quotient = 0;
-  NaturalShiftLeft(denominator, quotientBits);
-  for (int bit = quotientBits; bit >= 0; --bit) {
-    if (NaturalCompare(numerator, denominator) >= 0) {
-      NaturalSubtract(numerator, denominator);
-      quotient |= Uint128{1} << bit;
+  bool overRange = false;
+  return Real48FromDecimal(negative, std::string_view(text).substr(at), 0, overRange);
+}
+
+Real48Number Real48FromNumberText(const std::string& text) {
+  const std::string_view view(text);
+  size_t at = 0;
+  const bool negative = TakeSign(view, at);
+  size_t digits = 0;
+  const size_t length = MantissaLength(view, at, digits);
+  const std::string_view mantissa = view.substr(at, length);
+  at += length;
+  long long exponent = 0;
+  if (at < view.size() && (view[at] == 'e' || view[at] == 'E')) {
+    ++at;
+    const bool down = TakeSign(view, at);
+    const std::string_view power = view.substr(at);
+    if (power.empty() || !std::all_of(power.begin(), power.end(), IsDigit)) {
+      return Real48Number{};
     }
-    NaturalShiftRight(denominator, 1);
+    exponent = down ? -ExponentValue(power) : ExponentValue(power);
+    at = view.size();
   }
-  if (!NaturalIsZero(numerator)) {
-    quotient |= 1;
+  Real48Number number;
+  if (digits == 0 || at != view.size()) {
+    return number;
   }
-  return Real48Round40(d.Negative, quotient, -shift);
+  number.IsNumber = true;
+  number.Value = Real48FromDecimal(negative, mantissa, exponent, number.OverRange);
+  return number;
 }
 
 std::string FormatReal48(Real48 value, int width, int decimals) {

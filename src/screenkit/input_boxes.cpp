@@ -49,7 +49,7 @@ std::string RunInputBox(const InputBoxKind& Kind, const std::string& Prompt, uin
     if (key == 0) {
       key = ReadKey();
     }
-    if (key == KeyEnter) {
+    if (key == KeyEnter.Code) {
       return typed;
     }
     if (Accepts(Kind, key)) {
@@ -57,7 +57,7 @@ std::string RunInputBox(const InputBoxKind& Kind, const std::string& Prompt, uin
         typed.push_back(static_cast<char>(key));
         OutTextXY(CellX(Kind, m, static_cast<int>(typed.size())), EchoTop, std::string(1, key));
       }
-    } else if (key == KeyBackspace && !typed.empty()) {
+    } else if (key == KeyBackspace.Code && !typed.empty()) {
       const int x = CellX(Kind, m, static_cast<int>(typed.size()));
       typed.pop_back();
       Bar(x, EraseTop, x + m.CellWidth, Kind.EraseDepth + m.CellHeight);

@@ -50,14 +50,14 @@ uint8_t ChooseEntry(const MenuGeometry& box, const MenuItemList& items, uint8_t 
     if (key == 0) {
       key = ReadKey();
     }
-    if (key == KeyEnter) {
+    if (key == KeyEnter.Code) {
       return static_cast<uint8_t>(selected);
     }
-    if (count == 0 || (key != KeyUp && key != KeyDown)) {
+    if (count == 0 || (key != KeyUp.Code && key != KeyDown.Code)) {
       continue;
     }
     DrawEntry(box, items, selected, ItemColour);
-    if (key == KeyUp) {
+    if (key == KeyUp.Code) {
       selected = selected <= 1 ? count : selected - 1;
     } else {
       selected = selected >= count ? 1 : selected + 1;

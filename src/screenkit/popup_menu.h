@@ -28,9 +28,9 @@ struct MenuGeometry {
 MenuGeometry MeasureMenu(const MenuItemList& Items, uint8_t Count, uint8_t TextSize);
 
 // Shows the menu with entry 1 highlighted and returns the entry chosen with Enter, 1 to Count.
-// Up and Down (and the plain codes 72 and 80, capital H and P) move the highlight, wrapping at
-// the ends; every other key is ignored. With Count 0 the box is empty, nothing is highlighted
-// and Enter returns 0. A Count above 20 counts as 20. Blocks until Enter; needs an open mode.
-// Leaves colour 1, solid fill in colour 7 and font 8 at TextSize.
+// Up and Down (and the plain codes equal to their scan codes, capital H and P) move the
+// highlight, wrapping at the ends; every other key is ignored. With Count 0 the box is empty,
+// nothing is highlighted and Enter returns 0. A Count above 20 counts as 20. Blocks until Enter;
+// needs an open mode. Leaves colour 1, solid fill in colour 7 and font 8 at TextSize.
 uint8_t MenuSelect(const std::string& Title, const MenuItemList& Items, uint8_t Count,
                    uint8_t TextSize);

@@ -45,6 +45,8 @@ struct KeyBinding {
 
 // Letters in both cases; extended keys arrive by their scan code and so share these entries
 // (F1 is ';', PgDn 'Q', Ins 'R', Del 'S', F7 'A').
+static_assert(KeyF1.Code == ';' && KeyPgDn.Code == 'Q' && KeyIns.Code == 'R' &&
+              KeyDel.Code == 'S' && KeyF7.Code == 'A');
 const KeyBinding KeyTable[] = {
     {'1', [](ViewerState&) { Turn(5, 0, 0); }, true},
     {'2', [](ViewerState&) { Turn(-5, 0, 0); }, true},
@@ -88,8 +90,8 @@ const KeyBinding KeyTable[] = {
      },
      false},
     {' ', [](ViewerState&) { FillMode = !FillMode; }, true},
-    {13, [](ViewerState&) { ParallelMode = !ParallelMode; }, true},
-    {';', [](ViewerState& s) { ShowHelp(s); }, true},
+    {KeyEnter.Code, [](ViewerState&) { ParallelMode = !ParallelMode; }, true},
+    {KeyF1.Code, [](ViewerState& s) { ShowHelp(s); }, true},
     {'R', [](ViewerState& s) { AutoShow(s); }, false},
     {'r', [](ViewerState& s) { AutoShow(s); }, false},
 };
@@ -126,6 +128,6 @@ void ViewObject() {
       ComposeTranslation(c.X, c.Y, c.Z);
       RedrawFrame(state);
     }
-  } while (state.Key != 27);
+  } while (state.Key != KeyEsc.Code);
   RestoreCrtMode();
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "app/object_file_load.h"
 #include "geometry/depth_order.h"
 #include "model/object3d.h"
 #include "model/program_state.h"
@@ -37,7 +38,10 @@ class LoadObject : public InTempFolder {
     Screen = ScreenPixels();
     EXPECT_TRUE(keys.UsedUp());
   }
-  bool NoticeShown() const { return PixelAt(Screen, 0, 0) == 14 && PixelAt(Screen, 5, 5) == 1; }
+  static bool NoticeShown(const std::vector<uint8_t>& screen) {
+    return PixelAt(screen, 0, 0) == 14 && PixelAt(screen, 5, 5) == 1;
+  }
+  bool NoticeShown() const { return NoticeShown(Screen); }
 
   std::vector<uint8_t> Screen;
 };
@@ -134,18 +138,51 @@ TEST_F(LoadObject, ExtendedKeyLeavesItsScanCodeForTheMenu) {
   EXPECT_FALSE(ObjectLoaded);
 }
 
-TEST_F(LoadObject, FileExistsOnlyForFilesThatOpenForUpdate) {
+TEST_F(LoadObject, FileExistsForOrdinaryFilesThatCanBeRead) {
   Put("plain.3do", "x");
   Put("locked.3do", "x");
   ASSERT_EQ(chmod("locked.3do", 0444), 0);
+  Put("hidden.3do", "x");
+  ASSERT_EQ(chmod("hidden.3do", 0), 0);
   ASSERT_EQ(mkdir("dir.3do", 0755), 0);
-  EXPECT_TRUE(FileExists("plain.3do"));
-  EXPECT_FALSE(FileExists(""));
-  EXPECT_FALSE(FileExists("missing.3do"));
-  EXPECT_FALSE(FileExists("dir.3do"));
-  if (geteuid() != 0) {  // the super-user opens any file for writing
-    EXPECT_FALSE(FileExists("locked.3do"));
+  ASSERT_EQ(mkfifo("pipe.3do", 0644), 0);  // opening it must not wait for a writer
+  const bool privileged = geteuid() == 0;  // the super-user reads any file
+  const struct {
+    const char* Name;
+    bool Exists;
+    const char* Reason;
+  } cases[] = {{"plain.3do", true, ""},
+               {"locked.3do", true, ""},
+               {"hidden.3do", privileged, privileged ? "" : "Permission denied."},
+               {"", false, "FileName does not exist."},
+               {"missing.3do", false, "No such file or directory."},
+               {"dir.3do", false, "Is a directory."},
+               {"pipe.3do", false, "Not an ordinary file."}};
+  for (const auto& c : cases) {
+    std::string reason;
+    EXPECT_EQ(FileExists(c.Name, reason), c.Exists) << c.Name;
+    if (!c.Exists) {
+      EXPECT_EQ(reason, c.Reason) << c.Name;
+    }
   }
   EXPECT_EQ(std::string(ObjectFilePattern), "*.3do*");
   EXPECT_EQ(sizeof ObjectFilePattern, 7u);
+}
+
+TEST_F(LoadObject, ReadOnlyFileLoadsAndANamedFileLoadsWithoutTheList) {
+  Put("locked.3do", ObjectFileBytes(SampleCube(100)));
+  ASSERT_EQ(chmod("locked.3do", 0444), 0);
+  LoadFirst();
+  EXPECT_TRUE(ObjectLoaded);
+  EXPECT_FALSE(NoticeShown());
+  Reset();
+  KeyFeed keys("x");
+  MenuScreen screen;
+  LoadObjectOrShowNotice("locked.3do");
+  EXPECT_TRUE(ObjectLoaded);
+  EXPECT_TRUE(SameBytes(TheObject, SampleCube(100)));
+  LoadObjectOrShowNotice("missing.3do");  // the notice, one key, and the object as it was
+  EXPECT_TRUE(NoticeShown(ScreenPixels()));
+  EXPECT_TRUE(keys.UsedUp());
+  EXPECT_TRUE(SameBytes(TheObject, SampleCube(100)));
 }

@@ -62,7 +62,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Probe{"src/render", "\"viewer/view_object.h\"", false},
                       Probe{"src/app", "\"model/real48.h\"", true},
                       Probe{"src/render", "<unistd.h>", false},
-                      Probe{"src/platform/pc", "<sys/stat.h>", true}),
+                      Probe{"src/platform/pc", "<sys/stat.h>", true},
+                      Probe{"tools/3dotool", "\"platform/png/png_writer.h\"", false},
+                      Probe{"tools/3dotool/render", "\"platform/png/png_writer.h\"", true}),
     [](const ::testing::TestParamInfo<Probe>& info) { return std::to_string(info.index); });
 
 }  // namespace

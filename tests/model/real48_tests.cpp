@@ -284,42 +284,6 @@ TEST(Real48, FromIntRoundsOnce) {
   }
 }
 
-TEST(Real48, FromTextTakesDigitsWithAtMostOnePoint) {
-  struct Case {
-    const char* Text;
-    const char* Hex;
-  };
-  const Case cases[] = {
-      {"12.5", "84 00 00 00 00 48"},
-      {"5.", "83 00 00 00 00 20"},
-      {".5", "80 00 00 00 00 00"},
-      {".", ZeroBytes},
-      {"", ZeroBytes},
-      {"1.2.3", ZeroBytes},
-      {"00012", "84 00 00 00 00 40"},
-      {"99999", "91 00 00 80 4F 43"},
-      {"0.1", "7D CD CC CC CC 4C"},
-      {"0.0001", "73 E2 58 17 B7 51"},
-      {"123.456", "87 FE D4 78 E9 76"},
-      {"-3.5", "82 00 00 00 00 E0"},
-      {"+2", "82 00 00 00 00 00"},
-      {" 1", ZeroBytes},
-      {"1 ", ZeroBytes},
-      {"1e5", ZeroBytes},
-      {"-", ZeroBytes},
-      {"--1", ZeroBytes},
-      {"abc", ZeroBytes},
-      // 1 + 2^-40 exactly: a tie, to even; a digit further on decides it upward.
-      {"1.0000000000009094947017729282379150390625", "81 00 00 00 00 00"},
-      {"1.00000000000090949470177292823791503906250000000001", "81 01 00 00 00 00"},
-      // 1 + 3 * 2^-40: a tie, to even upward.
-      {"1.0000000000027284841053187847137451171875", "81 02 00 00 00 00"},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(HexOf(R48(c.Text)), c.Hex) << '"' << c.Text << '"';
-  }
-}
-
 TEST(Real48, ComparesByValue) {
   EXPECT_TRUE(R48("-1") < Real48{});
   EXPECT_TRUE(R48("0.5") > R48("0.25"));

@@ -30,7 +30,7 @@ TEST(FileStore, ReplaceWritesWholeFileAndReadsBack) {
   std::vector<uint8_t> back;
   ASSERT_TRUE(ReadFileStart(name, 3, back, reason));
   EXPECT_EQ(back, (std::vector<uint8_t>{1, 2, 3}));
-  EXPECT_TRUE(FileOpensForUpdate(name));
+  EXPECT_TRUE(FileOpensForReading(name, reason));
   EXPECT_EQ(Entries(dir), std::vector<std::string>{"cube.3do"});
 }
 
@@ -67,7 +67,12 @@ void CheckReadOnlyFilesAndFolders(const std::string& dir) {
   chmod(name.c_str(), 0444);
   const uint8_t bytes[4] = {};
   std::string reason;
-  bool held = !FileOpensForUpdate(name);
+  const std::string hidden = dir + "/hidden.3do";
+  WriteFileBytes(hidden, "keep");
+  chmod(hidden.c_str(), 0);
+  // A read-only file is read; one that cannot be read says why.
+  bool held = FileOpensForReading(name, reason);
+  held = held && !FileOpensForReading(hidden, reason) && reason == "Permission denied.";
   held = held && !ReplaceFile(name, bytes, 4, reason) && reason == "Permission denied.";
   chmod(dir.c_str(), 0555);
   held = held && !ReplaceFile(dir + "/new.3do", bytes, 4, reason);

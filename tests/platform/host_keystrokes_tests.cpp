@@ -106,16 +106,4 @@ TEST(HostKeystrokes, SettleTimeOfAHeldKey) {
   KeyboardClear();
 }
 
-TEST(HostKeystrokes, LetterScanCodesOfThePcKeyboard) {
-  EXPECT_EQ(LetterScanCode('q'), 16);
-  EXPECT_EQ(LetterScanCode('p'), 25);
-  EXPECT_EQ(LetterScanCode('a'), 30);
-  EXPECT_EQ(LetterScanCode('l'), 38);
-  EXPECT_EQ(LetterScanCode('z'), 44);
-  EXPECT_EQ(LetterScanCode('x'), 45);
-  EXPECT_EQ(LetterScanCode('m'), 50);
-  EXPECT_EQ(LetterScanCode('A'), 0);
-  EXPECT_EQ(LetterScanCode('1'), 0);
-}
-
 }  // namespace

@@ -203,24 +203,4 @@ TEST(WindowDisplay, ClosingTheWindowEndsTheProgramWithStatusZero) {
   EXPECT_EQ(program.Err(), "");
 }
 
-// With no desktop the graphics cannot open, so the system's own failure path ends the run.
-TEST(WindowDisplay, NoDesktopFailsTheGraphicsNotTheProgram) {
-  struct Case {
-    const char* Options;
-    const char* Message;
-  } cases[] = {{"", "BGI Error: Graphics not initialized (use InitGraph)"},
-               {"--echo-keys", "the 640x350 graphics mode cannot be opened"}};
-  for (const Case& c : cases) {
-    const std::string dir = MakeTempDir();
-    const std::string command = "cd " + dir +
-                                " && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
-                                TESSALOOM_EXE + " " + c.Options + " >out 2>err </dev/null";
-    const int raw = std::system(command.c_str());
-    EXPECT_EQ(WEXITSTATUS(raw), 1) << c.Options;
-    const std::string err = ReadFileBytes(dir + "/err");
-    EXPECT_NE(err.find("no desktop to open a window on"), std::string::npos) << err;
-    EXPECT_NE(err.find(c.Message), std::string::npos) << err;
-  }
-}
-
 }  // namespace

@@ -131,10 +131,10 @@ TEST(ObjectFiles, RefusedLoadsLeaveTheEarlierObject) {
   const std::string dir = MakeSharedTempDir();
   PutFile(dir, "big.3do", ObjectFileBytes(tooMany), 0666);
   PutFile(dir, "cube.3do", Cube, 0666);
-  PutFile(dir, "ro.3do", ObjectFileBytes(SampleCube(10, 8)), 0444);
+  PutFile(dir, "hidden.3do", ObjectFileBytes(SampleCube(10, 8)), 0);
   PutFile(dir, "short.3do", std::string("\x02\x00", 2), 0666);
   const std::string keys = Start + Load + Pick(2) + Load + Pick(1) + "<shot big>x" + Load +
-                           Pick(3) + "<shot ro>x" + Load + Pick(4) + "<shot short>x" + Save +
+                           Pick(3) + "<shot hidden>x" + Load + Pick(4) + "<shot short>x" + Save +
                            "out.3do<Enter>" + Quit;
   RunResult run = RunScenarioUnprivileged({keys, dir, {}, {}});
   ASSERT_EQ(run.Status, 0) << run.Err;
@@ -143,7 +143,7 @@ TEST(ObjectFiles, RefusedLoadsLeaveTheEarlierObject) {
   EXPECT_TRUE(NoticeShows(run.LoadShot("big"), notAnObject));
   EXPECT_TRUE(NoticeShows(run.LoadShot("short"), notAnObject));
   EXPECT_TRUE(
-      NoticeShows(run.LoadShot("ro"), "Sorry, Can't Load Object. (FileName does not exist.)"));
+      NoticeShows(run.LoadShot("hidden"), "Sorry, Can't Load Object. (Permission denied.)"));
 }
 
 TEST(ObjectFiles, FailedSavesKeepTheProgramTheFilesAndTheObject) {

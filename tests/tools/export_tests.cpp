@@ -1,6 +1,8 @@
 // 3dotool export, and the way back in: the geometry survives the round trip.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "model/object_codec.h"
 #include "tools/tool_run.h"
 
@@ -42,14 +44,16 @@ TEST(ToolExport, SharedCornersAreWrittenOnce) {
   EXPECT_NE(off.find("\n4 0 1 2 3\n"), std::string::npos) << off;
 }
 
-// An object of awkward values (thirds, tiny and huge magnitudes, a pentagon, a one-point
-// polygon) goes out and comes back in byte for byte, through either format.
+// An object of awkward values (thirds, tiny and huge magnitudes, the largest and the smallest
+// the 6-byte real holds, a pentagon, a one-point polygon) goes out and comes back in byte for
+// byte, through either format.
 TEST(ToolExport, RoundTripKeepsEveryCoordinate) {
   const std::string dir = MakeTempDir();
   WriteFileBytes(dir + "/odd.obj",
                  "v 0.333333333333333 -1e-30 7\nv 1e30 2 -3.1\nv -0.1 0.2 0.3\n"
                  "v 5 5 5\nv 6 6 6\n"
-                 "f 1 2 3 4 5\nf 3\nf 5 4 3 2\n");
+                 "v -170141183460314489226776631181521715200 2.938735877055718769921841e-39 0\n"
+                 "f 1 2 3 4 5\nf 3\nf 5 4 3 2 6\n");
   ASSERT_EQ(RunTool(dir, {"import", "odd.obj", "odd.3do"}).Status, 0);
   const std::string original = ReadFileBytes(dir + "/odd.3do");
   for (const char* format : {"obj", "off"}) {
@@ -61,24 +65,26 @@ TEST(ToolExport, RoundTripKeepsEveryCoordinate) {
   }
 }
 
-TEST(ToolExport, OverLimitCountsAreCutAsTheEditorDoesAndTold) {
-  const std::string dir = MakeTempDir();
+// What the editor refuses is not converted: export and render say why and write nothing.
+TEST(ToolExport, FilesTheEditorRefusesAreNotConverted) {
   Object3D object;
   object.PolygonCount = 40;
   for (Polygon& polygon : object.Polygons) {
     polygon.PointCount = 3;
   }
-  object.Polygons[2].PointCount = 500;
   uint8_t bytes[ObjectFileSize];
   EncodeObject(object, bytes);
+  const std::string dir = MakeTempDir();
   WriteFileBytes(dir + "/big.3do", std::string(bytes, bytes + ObjectFileSize));
-  const RunResult run = RunTool(dir, {"export", "big.3do", "big.obj"});
-  ASSERT_EQ(run.Status, 0) << run.Err;
-  EXPECT_NE(run.Err.find("big.3do: warning: polygon count 40"), std::string::npos) << run.Err;
-  EXPECT_NE(run.Err.find("polygon 3 has a point count of 500"), std::string::npos) << run.Err;
-  const std::string text = ReadFileBytes(dir + "/big.obj");
-  EXPECT_EQ(CountLines(text, "f "), 30);
-  EXPECT_NE(text.find("f 1 1 1 1 1 1 1 1 1 1 1\n"), std::string::npos);  // 11 of the 500
+  for (const std::vector<std::string>& words : std::vector<std::vector<std::string>>{
+           {"export", "big.3do", "big.obj"}, {"render", "big.3do", "big.png"}}) {
+    const RunResult run = RunTool(dir, words);
+    EXPECT_EQ(run.Status, 1) << words[0];
+    EXPECT_EQ(run.Err,
+              "3dotool: big.3do: the editor refuses this file: Not an object file. Its polygon "
+              "count is 40, over the limit of 30.\n");
+    EXPECT_FALSE(std::filesystem::exists(dir + "/" + words[2])) << words[0];
+  }
 }
 
 TEST(ToolExport, PolygonsWithoutPointsAreLeftOut) {

@@ -118,6 +118,21 @@ TEST(ToolImport, CoordinatesRoundOnceToNearestEven) {
   EXPECT_EQ(Z(o, 1, 1), 1.0 + std::ldexp(1.0, -39));
 }
 
+// Straight from the decimal text: through a double, each of these would round twice and land
+// on the other side of a tie (1 + 2^-40; 2^39 + 0.5).
+TEST(ToolImport, CoordinatesRoundOnceFromTheirText) {
+  const std::string dir = MakeTempDir();
+  WriteFileBytes(dir + "/in.off",
+                 "OFF\n1 1 0\n1.0000000000009095 549755813888.5000001 -1E-400\n1 0\n");
+  const RunResult run = RunTool(dir, {"import", "in.off", "out.3do"});
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  const Object3D o = ReadObject(dir + "/out.3do");
+  EXPECT_EQ(X(o, 1, 1), 1.0 + std::ldexp(1.0, -39));
+  EXPECT_EQ(Y(o, 1, 1), 549755813889.0);
+  EXPECT_EQ(Real48ToDouble(o.Polygons[0].Points[0].Z), 0.0);
+  EXPECT_EQ(o.Polygons[0].Points[0].Z.Bytes[5], 0);  // no negative zero
+}
+
 struct RefusedCase {
   const char* Name;
   std::string Text;
@@ -165,6 +180,7 @@ TEST(ToolImport, RefusesWhatAnObjectCannotHoldAndWritesNothing) {
       {"not a number", "v 0 zero 1\n", "in.obj", {"line 1"}},
       {"NaN", "v 0 nan 1\n", "in.obj", {"line 1"}},
       {"beyond range", "v 0 1e39 1\nf 1\n", "in.obj", {"face 1 (line 2)", "largest"}},
+      {"far beyond range", "v 0 0 -1e400\nf 1\n", "in.obj", {"face 1 (line 2)", "largest"}},
       {"empty face", "v 0 0 1\nf\n", "in.obj", {"line 2"}},
       {"OFF index",
        "OFF\n3 1 0\n0 0 1\n1 0 1\n0 1 1\n3 0 1 3\n",

@@ -1,7 +1,7 @@
 // 3dotool info, and the tool's command line.
 #include <gtest/gtest.h>
 
-#include "model/object_codec.h"
+#include "support/sample_objects.h"
 #include "tools/tool_run.h"
 
 namespace {
@@ -26,31 +26,50 @@ TEST(ToolInfo, TellsCountsBoxCentroidAndLoadDepth) {
             "projection depth on load: 50.428571428579744\n");
 }
 
-TEST(ToolInfo, WarnsOfShortFilesAndCountsOverTheLimits) {
+// What the editor's Load Object refuses, info tells as refused, with the notice's reason and
+// what in the file makes it so, and no load depth.
+TEST(ToolInfo, FilesTheEditorRefusesAreToldAsRefused) {
+  Object3D tooMany;
+  tooMany.PolygonCount = 31;
+  Object3D tooManyPoints;
+  tooManyPoints.PolygonCount = 5;
+  tooManyPoints.Polygons[4].PointCount = 12;
+  const struct {
+    const char* Name;
+    std::string Bytes;
+    const char* Detail;
+  } cases[] = {
+      {"short.3do", std::string("\x02\x00", 2),
+       "It has only 2 bytes, fewer than the 6002 of an object record."},
+      {"many.3do", ObjectFileBytes(tooMany), "Its polygon count is 31, over the limit of 30."},
+      {"points.3do", ObjectFileBytes(tooManyPoints) + "tail",
+       "Polygon 5 has a point count of 12, over the limit of 11."},
+  };
   const std::string dir = MakeTempDir();
-  WriteFileBytes(dir + "/short.3do", std::string("\x02\x00", 2));
-  RunResult run = RunTool(dir, {"info", "short.3do"});
-  ASSERT_EQ(run.Status, 0) << run.Err;
-  EXPECT_NE(run.Out.find("short.3do: 2 bytes"), std::string::npos) << run.Out;
-  EXPECT_NE(run.Out.find("bounding box: none (no points)"), std::string::npos) << run.Out;
-  EXPECT_NE(run.Out.find("warning: only 2 bytes, fewer than the 6002"), std::string::npos);
-
-  Object3D object;
-  object.PolygonCount = 65535;
-  object.Polygons[4].PointCount = 12;
-  uint8_t bytes[ObjectFileSize];
-  EncodeObject(object, bytes);
-  WriteFileBytes(dir + "/big.3do", std::string(bytes, bytes + ObjectFileSize) + "tail");
-  run = RunTool(dir, {"info", "big.3do"});
-  ASSERT_EQ(run.Status, 0) << run.Err;
-  EXPECT_NE(run.Out.find("polygons: 65535\n"), std::string::npos) << run.Out;
-  EXPECT_NE(run.Out.find("  polygon 30: 0 points\n"), std::string::npos) << run.Out;
-  EXPECT_EQ(run.Out.find("polygon 31"), std::string::npos) << run.Out;
-  for (const char* warning :
-       {"warning: longer than 6002 bytes", "warning: polygon count 65535 is over the limit of 30",
-        "warning: polygon 5 has a point count of 12"}) {
-    EXPECT_NE(run.Out.find(warning), std::string::npos) << warning << "\n" << run.Out;
+  for (const auto& c : cases) {
+    WriteFileBytes(dir + "/" + c.Name, c.Bytes);
+    const RunResult run = RunTool(dir, {"info", c.Name});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out, std::string(c.Name) +
+                           ": the editor refuses this file: Not an object file. " + c.Detail +
+                           "\n");
   }
+}
+
+TEST(ToolInfo, LongerFileAndPolygonsPastTheCountAreTaken) {
+  Object3D object;
+  object.PolygonCount = 1;
+  object.Polygons[0].PointCount = 11;
+  object.Polygons[4].PointCount = 65535;  // past the count: may hold anything
+  const std::string dir = MakeTempDir();
+  WriteFileBytes(dir + "/long.3do", ObjectFileBytes(object) + "tail");
+  const RunResult run = RunTool(dir, {"info", "long.3do"});
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  EXPECT_NE(run.Out.find("long.3do: 6002 bytes of an object record\npolygons: 1\n"),
+            std::string::npos)
+      << run.Out;
+  EXPECT_NE(run.Out.find("projection depth on load: 0\n"), std::string::npos) << run.Out;
+  EXPECT_NE(run.Out.find("warning: longer than 6002 bytes"), std::string::npos) << run.Out;
 }
 
 TEST(ToolInfo, EmptyObjectHasNoBox) {

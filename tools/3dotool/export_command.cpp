@@ -37,10 +37,13 @@ int RunExport(const std::vector<std::string>& words) {
   if (!ReadObjectFile(in, read, reason)) {
     return ReportFileError(in, reason);
   }
+  if (!read.Load.Accepted) {
+    return ReportFileError(in, RefusalText(read.Load));
+  }
   for (const std::string& warning : ObjectFileWarnings(read)) {
     ReportFileWarning(in, warning);
   }
-  const Mesh mesh = ObjectToMesh(read.Object);
+  const Mesh mesh = ObjectToMesh(read.Load.Object);
   WarnAboutEmptyPolygons(in, mesh);
   // Escaped: a name is one line of a comment, whatever characters it holds.
   const std::string heading = "exported by 3dotool from " + EscapeControls(in);

@@ -1,14 +1,21 @@
-// An object as the exchange formats hold it: faces of points in doubles, in file order.
+// An object as the exchange formats hold it: faces of points in the 6-byte real, in file order.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "model/real48.h"
+
 struct MeshPoint {
-  double X = 0;
-  double Y = 0;
-  double Z = 0;
+  Real48 X;
+  Real48 Y;
+  Real48 Z;
+  bool OverRange = false;  // a coordinate rounds beyond the largest an object holds
 };
+
+// The point of three coordinate words; false when one is not a number.
+bool ParseMeshPoint(const std::string& x, const std::string& y, const std::string& z,
+                    MeshPoint& point);
 
 struct MeshFace {
   std::vector<MeshPoint> Points;  // the corners in drawing order

@@ -1,19 +1,5 @@
 #include "3dotool/mesh_object.h"
 
-#include <cmath>
-
-#include "3dotool/real48_from_double.h"
-
-namespace {
-
-bool InRange(const MeshPoint& point) {
-  const double largest = LargestReal48();
-  return std::fabs(point.X) <= largest && std::fabs(point.Y) <= largest &&
-         std::fabs(point.Z) <= largest;
-}
-
-}  // namespace
-
 bool MeshToObject(const Mesh& mesh, Object3D& object, std::string& reason) {
   if (!CheckMeshLimits(mesh, reason)) {
     return false;
@@ -26,13 +12,12 @@ bool MeshToObject(const Mesh& mesh, Object3D& object, std::string& reason) {
     polygon.PointCount = static_cast<uint16_t>(face.Points.size());
     for (size_t j = 0; j < face.Points.size(); ++j) {
       const MeshPoint& from = face.Points[j];
-      if (!InRange(from)) {
+      if (from.OverRange) {
         reason = "face " + std::to_string(i + 1) + " (line " + std::to_string(face.Line) +
                  ") has a coordinate beyond the largest an object holds (about 1.7e38).";
         return false;
       }
-      polygon.Points[j] =
-          Point3{Real48FromDouble(from.X), Real48FromDouble(from.Y), Real48FromDouble(from.Z)};
+      polygon.Points[j] = Point3{from.X, from.Y, from.Z};
     }
   }
   return true;
@@ -45,8 +30,7 @@ Mesh ObjectToMesh(const Object3D& object) {
     MeshFace face;
     for (int j = 0; j < UsedPointCount(polygon); ++j) {
       const Point3& p = polygon.Points[j];
-      face.Points.push_back(
-          MeshPoint{Real48ToDouble(p.X), Real48ToDouble(p.Y), Real48ToDouble(p.Z)});
+      face.Points.push_back(MeshPoint{p.X, p.Y, p.Z});
     }
     mesh.Faces.push_back(face);
   }

@@ -6,8 +6,8 @@
 #include "3dotool/mesh.h"
 #include "model/object3d.h"
 
-// The faces become polygons 1 to n in order, each coordinate rounded once to the 6-byte real;
-// everything past them is zero. False with a reason when the mesh is over the limits or a
+// The faces become polygons 1 to n in order, their coordinates as they are; everything past
+// them is zero. False with a reason when the mesh is over the limits or a
 // coordinate is beyond the 6-byte range.
 bool MeshToObject(const Mesh& mesh, Object3D& object, std::string& reason);
 

@@ -23,7 +23,9 @@ IndexedMesh IndexPoints(const Mesh& mesh) {
     }
     std::vector<size_t> corners;
     for (const MeshPoint& p : face.Points) {
-      const auto key = std::make_tuple(p.X, p.Y, p.Z);
+      // By value: a zero with stray bits is the same point as any other zero.
+      const auto key =
+          std::make_tuple(Real48ToDouble(p.X), Real48ToDouble(p.Y), Real48ToDouble(p.Z));
       auto found = numbers.find(key);
       if (found == numbers.end()) {
         found = numbers.emplace(key, indexed.Points.size()).first;
@@ -37,7 +39,8 @@ IndexedMesh IndexPoints(const Mesh& mesh) {
 }
 
 std::string PointText(const MeshPoint& p) {
-  return ShortestText(p.X) + " " + ShortestText(p.Y) + " " + ShortestText(p.Z);
+  return ShortestText(Real48ToDouble(p.X)) + " " + ShortestText(Real48ToDouble(p.Y)) + " " +
+         ShortestText(Real48ToDouble(p.Z));
 }
 
 }  // namespace

@@ -14,8 +14,7 @@ bool ReadVertex(const std::vector<std::string>& words, std::vector<MeshPoint>& p
     return false;
   }
   MeshPoint point;
-  if (!ParseCoordinate(words[1], point.X) || !ParseCoordinate(words[2], point.Y) ||
-      !ParseCoordinate(words[3], point.Z)) {
+  if (!ParseMeshPoint(words[1], words[2], words[3], point)) {
     return false;
   }
   points.push_back(point);

@@ -47,7 +47,10 @@ std::string BoundingBoxText(const Object3D& object) {
 }  // namespace
 
 std::string DescribeObjectFile(const std::string& name, const ObjectFileRead& read) {
-  const Object3D& object = read.Object;
+  if (!read.Load.Accepted) {
+    return EscapeControls(name) + ": " + RefusalText(read.Load) + "\n";
+  }
+  const Object3D& object = read.Load.Object;
   std::string text =
       EscapeControls(name) + ": " + std::to_string(read.Bytes) + " bytes of an object record\n";
   text += "polygons: " + std::to_string(object.PolygonCount) + "\n";

@@ -5,5 +5,6 @@
 
 #include "3dotool/object_file.h"
 
-// The lines of the report, each ended by a line break, for the file of this name.
+// The lines of the report, each ended by a line break, for the file of this name. Of a file the
+// editor refuses, one line: that it does and why.
 std::string DescribeObjectFile(const std::string& name, const ObjectFileRead& read);

@@ -84,8 +84,8 @@ bool ReadOffMesh(const std::string& text, Mesh& mesh, std::string& reason) {
   for (long i = 1; i <= pointCount; ++i) {
     const WordLine& line = lines[static_cast<size_t>(i)];
     MeshPoint point;
-    if (line.Words.size() < 3 || !ParseCoordinate(line.Words[0], point.X) ||
-        !ParseCoordinate(line.Words[1], point.Y) || !ParseCoordinate(line.Words[2], point.Z)) {
+    if (line.Words.size() < 3 ||
+        !ParseMeshPoint(line.Words[0], line.Words[1], line.Words[2], point)) {
       reason = AtLine(line.Number) + "a point needs three numbers.";
       return false;
     }

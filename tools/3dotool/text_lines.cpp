@@ -1,10 +1,7 @@
 #include "3dotool/text_lines.h"
 
 #include <cerrno>
-#include <cmath>
 #include <cstdlib>
-
-#include "3dotool/decimal_to_odd.h"
 
 std::vector<std::string> CommentFreeLines(const std::string& text) {
   std::vector<std::string> lines;
@@ -47,19 +44,12 @@ std::vector<std::string> SplitWords(const std::string& line) {
   return words;
 }
 
-bool ParseCoordinate(const std::string& word, double& value) {
-  // strtod also takes "nan", "inf" and hexadecimal forms; a coordinate is plain decimal.
-  if (word.empty() || word.find_first_not_of("0123456789+-.eE") != std::string::npos) {
-    return false;
-  }
-  // An underflow gives 0, which is as near as an object can hold; an overflow gives infinity.
-  char* end = nullptr;
-  value = std::strtod(word.c_str(), &end);
-  if (end != word.c_str() + word.size() || !std::isfinite(value)) {
-    return false;
-  }
-  value = DecimalRoundedToOdd(word);  // so that the 6-byte real rounds the decimal only once
-  return true;
+bool ParseCoordinate(const std::string& word, Real48& value, bool& overRange) {
+  // Straight from the decimal text: through a double it would be rounded twice.
+  const Real48Number number = Real48FromNumberText(word);
+  value = number.Value;
+  overRange = number.OverRange;
+  return number.IsNumber;
 }
 
 bool ParseInteger(const std::string& word, long& value) {

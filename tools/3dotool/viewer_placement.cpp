@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "3dotool/real48_from_double.h"
 #include "geometry/apply.h"
 #include "geometry/centroid.h"
 #include "geometry/compose.h"

@@ -4,25 +4,10 @@
 #include <cstring>
 
 #include "platform/pc/cp866.h"
+#include "platform/pc/keyboard.h"
 #include "platform/pc/utf8.h"
 
 namespace {
-
-struct NamedKey {
-  const char* Name;
-  bool Extended;
-  uint8_t Code;
-};
-
-constexpr NamedKey NamedKeys[] = {
-    {"Enter", false, 13}, {"Esc", false, 27},  {"Backspace", false, 8}, {"Tab", false, 9},
-    {"Space", false, 32}, {"lt", false, '<'},  {"Up", true, 72},        {"Down", true, 80},
-    {"Left", true, 75},   {"Right", true, 77}, {"Home", true, 71},      {"End", true, 79},
-    {"PgUp", true, 73},   {"PgDn", true, 81},  {"Ins", true, 82},       {"Del", true, 83},
-    {"F1", true, 59},     {"F2", true, 60},    {"F3", true, 61},        {"F4", true, 62},
-    {"F5", true, 63},     {"F6", true, 64},    {"F7", true, 65},        {"F8", true, 66},
-    {"F9", true, 67},     {"F10", true, 68},   {"F11", true, 133},      {"F12", true, 134},
-};
 
 bool SameWord(const std::string& a, const char* b) {
   if (a.size() != std::strlen(b)) {
@@ -71,12 +56,18 @@ bool SafeShotName(const std::string& name) {
 
 // The token between '<' and '>'.
 bool ParseToken(const std::string& body, ScriptItem& item, KeyScript& script, std::string& error) {
-  for (const NamedKey& key : NamedKeys) {
-    if (SameWord(body, key.Name)) {
-      item.Type = key.Extended ? ScriptItem::ExtendedKey : ScriptItem::Key;
-      item.Code = key.Code;
+  for (const NamedKey& named : NamedKeys) {
+    if (SameWord(body, named.Name)) {
+      item.Type = named.Key.Extended ? ScriptItem::ExtendedKey : ScriptItem::Key;
+      item.Code = named.Key.Code;
       return true;
     }
+  }
+  // The script's own escape: a '<' typed as it stands would open a token.
+  if (SameWord(body, "lt")) {
+    item.Type = ScriptItem::Key;
+    item.Code = '<';
+    return true;
   }
   const size_t space = body.find(' ');
   if (space == std::string::npos) {

@@ -65,7 +65,7 @@ void EchoKeys() {
       lines.pop_front();
     }
     DrawScreen(lines);
-    if (!extended && code == 27) {
+    if (!extended && code == KeyEsc.Code) {
       break;
     }
     extended = false;

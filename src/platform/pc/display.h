@@ -18,6 +18,9 @@ class Display {
   // Moves keys that have arrived into the keyboard. With block set, returns only once the
   // keyboard holds at least one key (or ends the process when no key can ever come).
   virtual void PollKeys(bool block) = 0;
+  // A file has been replaced. Returns once the files are kept where the display keeps them (the
+  // web page: its folder in the browser's storage); files on a disk need nothing more.
+  virtual void FolderChanged() {}
 };
 
 // The installed display; with none installed, the null display: every mode opens, the clock is

@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-// Whether the file can be opened for reading and writing (a read-only file cannot); nothing is
-// read or changed. The empty name never opens.
-bool FileOpensForUpdate(const std::string& name);
+// Whether the name is an ordinary file that can be opened for reading, read-only or not; false
+// with the reason otherwise ("Permission denied.", "Is a directory.", ...). Nothing is read or
+// changed, and a pipe or device is never waited on. The empty name never opens.
+bool FileOpensForReading(const std::string& name, std::string& reason);
 
 // Reads at most limit bytes from the start of the file; false with a reason when it cannot be read
 // or is not a regular file (regular_file.h). Files are written by file_writer.h.

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "platform/pc/display.h"
 #include "platform/pc/file_kind.h"
 #include "platform/pc/save_signals.h"
 #include "platform/pc/stale_saves.h"
@@ -223,6 +224,7 @@ bool WriteSafely(const std::string& name, const uint8_t* bytes, size_t size, boo
     return false;
   }
   SyncFolder(folder);
+  CurrentDisplay().FolderChanged();
   return true;
 }
 

@@ -11,7 +11,9 @@
 // for the user ("No space left on device.", "Is a directory.", "A FIFO, not a regular file.").
 // SIGINT, SIGTERM and SIGHUP during the write remove the temporary file and end the process as
 // the signal does (save_signals.h); every write first clears away the temporary files that
-// killed processes left in its folder.
+// killed processes left in its folder. After a write the display is told (FolderChanged), so
+// that the file is kept wherever the display keeps files (the web page's storage) before the
+// call returns.
 #pragma once
 
 #include <cstddef>

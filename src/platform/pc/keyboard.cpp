@@ -1,6 +1,7 @@
 #include "platform/pc/keyboard.h"
 
 #include <cstddef>
+#include <cstring>
 #include <deque>
 
 #include "platform/pc/display.h"
@@ -25,6 +26,24 @@ bool Push(Keystroke key) {
 }
 
 }  // namespace
+
+uint8_t LetterScanCode(char letter) {
+  // The letter rows of the PC keyboard, each numbered on from the scan code of its first key.
+  struct Row {
+    const char* Letters;
+    uint8_t First;
+  };
+  static constexpr Row Rows[] = {{"qwertyuiop", 16}, {"asdfghjkl", 30}, {"zxcvbnm", 44}};
+  if (letter < 'a' || letter > 'z') {
+    return 0;
+  }
+  for (const Row& row : Rows) {
+    if (const char* at = std::strchr(row.Letters, letter)) {
+      return static_cast<uint8_t>(row.First + (at - row.Letters));
+    }
+  }
+  return 0;
+}
 
 bool KeyPressed() {
   CurrentDisplay().PollKeys(false);

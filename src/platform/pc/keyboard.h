@@ -7,11 +7,65 @@
 
 constexpr int KeyboardCapacity = 15;
 
-// Codes the system's dialogs compare keys with: plain keys, and the scan codes that follow a 0.
-constexpr uint8_t KeyBackspace = 8;
-constexpr uint8_t KeyEnter = 13;
-constexpr uint8_t KeyUp = 72;
-constexpr uint8_t KeyDown = 80;
+// One keystroke of the PC keyboard as the buffer gives it.
+struct PcKey {
+  bool Extended = false;  // reads as 0, then Code
+  uint8_t Code = 0;       // the code, or the scan code that follows the 0
+};
+
+// The keys that type no character of their own, and Space. The displays translate their host's
+// keys to these, and the system compares the codes it reads with their Code (it handles a scan
+// code like the character of that code: F1 reads as ';').
+constexpr PcKey KeyBackspace{false, 8};
+constexpr PcKey KeyTab{false, 9};
+constexpr PcKey KeyEnter{false, 13};
+constexpr PcKey KeyEsc{false, 27};
+constexpr PcKey KeySpace{false, 32};
+constexpr PcKey KeyF1{true, 59};
+constexpr PcKey KeyF2{true, 60};
+constexpr PcKey KeyF3{true, 61};
+constexpr PcKey KeyF4{true, 62};
+constexpr PcKey KeyF5{true, 63};
+constexpr PcKey KeyF6{true, 64};
+constexpr PcKey KeyF7{true, 65};
+constexpr PcKey KeyF8{true, 66};
+constexpr PcKey KeyF9{true, 67};
+constexpr PcKey KeyF10{true, 68};
+constexpr PcKey KeyHome{true, 71};
+constexpr PcKey KeyUp{true, 72};
+constexpr PcKey KeyPgUp{true, 73};
+constexpr PcKey KeyLeft{true, 75};
+constexpr PcKey KeyCenter{true, 76};  // the keypad's 5 with Num Lock off
+constexpr PcKey KeyRight{true, 77};
+constexpr PcKey KeyEnd{true, 79};
+constexpr PcKey KeyDown{true, 80};
+constexpr PcKey KeyPgDn{true, 81};
+constexpr PcKey KeyIns{true, 82};
+constexpr PcKey KeyDel{true, 83};
+constexpr PcKey KeyF11{true, 133};
+constexpr PcKey KeyF12{true, 134};
+
+struct NamedKey {
+  const char* Name;
+  PcKey Key;
+};
+
+// The keys above by name, as key scripts write them between '<' and '>' (in any case). The
+// keypad's 5 has no name.
+inline constexpr NamedKey NamedKeys[] = {
+    {"Enter", KeyEnter}, {"Esc", KeyEsc},     {"Backspace", KeyBackspace},
+    {"Tab", KeyTab},     {"Space", KeySpace}, {"Up", KeyUp},
+    {"Down", KeyDown},   {"Left", KeyLeft},   {"Right", KeyRight},
+    {"Home", KeyHome},   {"End", KeyEnd},     {"PgUp", KeyPgUp},
+    {"PgDn", KeyPgDn},   {"Ins", KeyIns},     {"Del", KeyDel},
+    {"F1", KeyF1},       {"F2", KeyF2},       {"F3", KeyF3},
+    {"F4", KeyF4},       {"F5", KeyF5},       {"F6", KeyF6},
+    {"F7", KeyF7},       {"F8", KeyF8},       {"F9", KeyF9},
+    {"F10", KeyF10},     {"F11", KeyF11},     {"F12", KeyF12},
+};
+
+// The PC's scan code of a letter key, 'a' to 'z' (Alt+X reads 0, 45); 0 for anything else.
+uint8_t LetterScanCode(char letter);
 
 // Whether a key code is waiting (polls the display first).
 bool KeyPressed();

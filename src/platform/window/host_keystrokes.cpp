@@ -1,7 +1,6 @@
 #include "platform/window/host_keystrokes.h"
 
 #include <algorithm>
-#include <array>
 
 #include "platform/pc/cp866.h"
 #include "platform/pc/keyboard.h"
@@ -23,17 +22,6 @@ bool IsEcho(char32_t c, char letter) {
 }
 
 }  // namespace
-
-uint8_t LetterScanCode(char letter) {
-  // The rows of the PC keyboard: Q to P from 16, A to L from 30, Z to M from 44.
-  static constexpr std::array<uint8_t, 26> Codes = {30, 48, 46, 32, 18, 33, 34, 35, 23,
-                                                    36, 37, 38, 50, 49, 24, 25, 16, 19,
-                                                    31, 20, 22, 47, 17, 45, 21, 44};
-  if (letter < 'a' || letter > 'z') {
-    return 0;
-  }
-  return Codes[static_cast<size_t>(letter - 'a')];
-}
 
 void HostKeystrokes::Release() {
   if (holding_) {

@@ -23,9 +23,6 @@ struct HostKeyDown {
   bool Held = false;  // text other than the echo, if it comes, replaces the keystroke
 };
 
-// The PC's scan code of a letter key, 'a' to 'z' (Alt+X reads 0, 45); 0 for anything else.
-uint8_t LetterScanCode(char letter);
-
 class HostKeystrokes {
  public:
   static constexpr uint32_t HoldMs = 50;

@@ -19,127 +19,11 @@
 #include "platform/pc/keyboard.h"
 #include "platform/window/host_keystrokes.h"
 #include "platform/window/host_shot.h"
-#include "platform/window/page_picture.h"
 #include "platform/window/picture_fit.h"
+#include "platform/window/window_keys.h"
+#include "platform/window/window_picture.h"
 
 namespace {
-
-HostKeyDown Plain(uint8_t code) {
-  HostKeyDown key;
-  key.Gives = true;
-  key.Code = code;
-  return key;
-}
-
-HostKeyDown Extended(uint8_t scan) {
-  HostKeyDown key = Plain(scan);
-  key.Extended = true;
-  return key;
-}
-
-// A keypad digit or point: its text (Num Lock on) wins over the extended key of its second
-// meaning.
-HostKeyDown Keypad(uint8_t scan) {
-  HostKeyDown key = Extended(scan);
-  key.Held = true;
-  return key;
-}
-
-// The letter of a letter key as the layout shows it, else by its place (for layouts without Latin
-// letters); 0 for other keys.
-char LetterOf(const SDL_Keysym& key) {
-  if (key.sym >= SDLK_a && key.sym <= SDLK_z) {
-    return static_cast<char>(key.sym);
-  }
-  if (key.scancode >= SDL_SCANCODE_A && key.scancode <= SDL_SCANCODE_Z) {
-    return static_cast<char>('a' + (key.scancode - SDL_SCANCODE_A));
-  }
-  return 0;
-}
-
-HostKeyDown LetterKey(const SDL_Keysym& key) {
-  const char letter = LetterOf(key);
-  HostKeyDown down;
-  if (letter == 0) {
-    return down;  // its text input, if any, is the keystroke
-  }
-  if ((key.mod & KMOD_ALT) != 0) {
-    // Held: when the text input is not the letter, the key was AltGr and types that character.
-    down = Extended(LetterScanCode(letter));
-    down.Held = true;
-    down.Letter = letter;
-  } else if ((key.mod & KMOD_CTRL) != 0) {
-    down = Plain(static_cast<uint8_t>(letter - 'a' + 1));
-    down.Letter = letter;
-  }
-  return down;
-}
-
-HostKeyDown Translate(const SDL_Keysym& key) {
-  if (key.sym >= SDLK_F1 && key.sym <= SDLK_F10) {
-    return Extended(static_cast<uint8_t>(59 + (key.sym - SDLK_F1)));
-  }
-  switch (key.sym) {
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-      return Plain(13);
-    case SDLK_ESCAPE:
-      return Plain(27);
-    // A Mac has no Ins key: Cmd+Delete gives it.
-    case SDLK_BACKSPACE:
-      return (key.mod & KMOD_GUI) != 0 ? Extended(82) : Plain(8);
-    case SDLK_TAB:
-      return Plain(9);
-    case SDLK_F11:
-      return Extended(133);
-    case SDLK_F12:
-      return Extended(134);
-    case SDLK_HOME:
-      return Extended(71);
-    case SDLK_UP:
-      return Extended(72);
-    case SDLK_PAGEUP:
-      return Extended(73);
-    case SDLK_LEFT:
-      return Extended(75);
-    case SDLK_RIGHT:
-      return Extended(77);
-    case SDLK_END:
-      return Extended(79);
-    case SDLK_DOWN:
-      return Extended(80);
-    case SDLK_PAGEDOWN:
-      return Extended(81);
-    case SDLK_INSERT:
-      return Extended(82);
-    case SDLK_DELETE:
-      return Extended(83);
-    case SDLK_KP_7:
-      return Keypad(71);
-    case SDLK_KP_8:
-      return Keypad(72);
-    case SDLK_KP_9:
-      return Keypad(73);
-    case SDLK_KP_4:
-      return Keypad(75);
-    case SDLK_KP_5:
-      return Keypad(76);
-    case SDLK_KP_6:
-      return Keypad(77);
-    case SDLK_KP_1:
-      return Keypad(79);
-    case SDLK_KP_2:
-      return Keypad(80);
-    case SDLK_KP_3:
-      return Keypad(81);
-    case SDLK_KP_0:
-      return Keypad(82);
-    case SDLK_KP_PERIOD:
-      return Keypad(83);
-    default:
-      return LetterKey(key);
-  }
-}
 
 class WindowDisplay final : public Display {
  public:
@@ -163,11 +47,9 @@ class WindowDisplay final : public Display {
   void WaitForEvent(int timeoutMs);
   void Handle(const SDL_Event& event);
   void HandleKeyDown(const SDL_KeyboardEvent& key);
-  bool HandleHostKey(const SDL_KeyboardEvent& key);
   void ToggleFullscreen();
   void TakeShot();
   void Present();
-  bool Upload(const ScreenFrame& frame, int width, int height);
 
   WindowOptions options_;
   std::chrono::steady_clock::time_point start_;
@@ -175,16 +57,7 @@ class WindowDisplay final : public Display {
   bool sdlStarted_ = false;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
-  int textureWidth_ = 0;
-  int textureHeight_ = 0;
-  PicturePlan plan_;  // for the page and picture sizes below
-  int planPageWidth_ = 0;
-  int planPageHeight_ = 0;
-  int planPictureWidth_ = 0;
-  int planPictureHeight_ = 0;
-  bool uploadedValid_ = false;
-  uint64_t uploaded_ = 0;  // the generation the texture holds
+  WindowPicture picture_;
   bool presentedValid_ = false;
   uint64_t presented_ = 0;  // the generation last presented
   bool exposed_ = true;     // the window needs a redraw whatever the generation
@@ -233,8 +106,35 @@ void SetHints() {
   SDL_SetHint(SDL_HINT_APP_NAME, "Tessaloom");
 }
 
+bool Set(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0';
+}
+
+// Left to itself SDL tries each of its video drivers, and one with no desktop in reach may still
+// write to stderr: the Wayland client library does when XDG_RUNTIME_DIR is unset. Unless
+// SDL_VIDEODRIVER chooses, SDL is offered only the drivers that can show something, Wayland only
+// when it can be reached.
+void OfferDrivers() {
+  if (Set("SDL_VIDEODRIVER")) {
+    return;
+  }
+  const bool wayland = Set("WAYLAND_SOCKET") || Set("XDG_RUNTIME_DIR") ||
+                       (Set("WAYLAND_DISPLAY") && std::getenv("WAYLAND_DISPLAY")[0] == '/');
+  std::string drivers;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    const std::string name = SDL_GetVideoDriver(i);
+    if (name == "offscreen" || name == "dummy" || (name == "wayland" && !wayland)) {
+      continue;
+    }
+    drivers += (drivers.empty() ? "" : ",") + name;
+  }
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
+
 bool WindowDisplay::OpenWindow() {
   SetHints();
+  OfferDrivers();
   std::string why;
   sdlStarted_ = SDL_Init(SDL_INIT_VIDEO) == 0;
   if (!sdlStarted_) {
@@ -257,11 +157,12 @@ bool WindowDisplay::OpenWindow() {
       why = SDL_GetError();
     }
   }
+  // Without a window nothing the program does can be seen: it ends here, with this line alone.
   if (!why.empty()) {
     ConsoleWriteErrorLine("tessaloom: no desktop to open a window on (" + why +
-                          "); a run without one needs --headless --keys FILE");
+                          "); a run without one needs --headless --keys SCRIPT");
     Close();
-    return false;
+    Halt(1);
   }
   SDL_SetWindowMinimumSize(window_, 160, 120);
   SDL_StartTextInput();
@@ -275,10 +176,7 @@ bool WindowDisplay::OpenWindow() {
 }
 
 void WindowDisplay::Close() {
-  if (texture_ != nullptr) {
-    SDL_DestroyTexture(texture_);
-    texture_ = nullptr;
-  }
+  ReleaseWindowPicture(picture_);
   if (renderer_ != nullptr) {
     SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
@@ -396,7 +294,7 @@ void WindowDisplay::Handle(const SDL_Event& event) {
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
       exposed_ = true;
-      uploadedValid_ = false;
+      picture_.UploadedValid = false;
       break;
     default:
       break;
@@ -404,28 +302,17 @@ void WindowDisplay::Handle(const SDL_Event& event) {
 }
 
 void WindowDisplay::HandleKeyDown(const SDL_KeyboardEvent& key) {
-  if (HandleHostKey(key)) {
-    keys_.KeyDown(HostKeyDown{}, Ticks());  // nothing of it reaches the program
+  const WindowKey own = WindowKeyOf(key.keysym);
+  if (own == WindowKey::None) {
+    keys_.KeyDown(TranslateKey(key.keysym), Ticks());
     return;
   }
-  keys_.KeyDown(Translate(key.keysym), Ticks());
-}
-
-bool WindowDisplay::HandleHostKey(const SDL_KeyboardEvent& key) {
-  const SDL_Keycode sym = key.keysym.sym;
-  if ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (key.keysym.mod & KMOD_ALT) != 0) {
-    if (key.repeat == 0) {
-      ToggleFullscreen();
-    }
-    return true;
+  if (key.repeat == 0 && own == WindowKey::Fullscreen) {
+    ToggleFullscreen();
+  } else if (key.repeat == 0) {
+    TakeShot();
   }
-  if (sym == SDLK_F5 && (key.keysym.mod & KMOD_CTRL) != 0) {
-    if (key.repeat == 0) {
-      TakeShot();
-    }
-    return true;
-  }
-  return false;
+  keys_.KeyDown(HostKeyDown{}, Ticks());  // nothing of it reaches the program
 }
 
 void WindowDisplay::ToggleFullscreen() {
@@ -449,88 +336,12 @@ void WindowDisplay::TakeShot() {
   }
 }
 
-// The texture in the window surface's own layout when that is 32-bit true colour, so that
-// showing it is a plain copy.
-Uint32 TextureFormat(SDL_Window* window) {
-  const Uint32 format = SDL_GetWindowPixelFormat(window);
-  return format == SDL_PIXELFORMAT_RGB888 ? format : Uint32{SDL_PIXELFORMAT_ARGB8888};
-}
-
-// The picture converted at its size in the window into the streaming texture, which is copied
-// unscaled; the texture and the tables of the scale are made anew when a size changes.
-bool WindowDisplay::Upload(const ScreenFrame& frame, int width, int height) {
-  if (texture_ == nullptr || width != textureWidth_ || height != textureHeight_) {
-    if (texture_ != nullptr) {
-      SDL_DestroyTexture(texture_);
-    }
-    texture_ = SDL_CreateTexture(renderer_, TextureFormat(window_), SDL_TEXTUREACCESS_STREAMING,
-                                 width, height);
-    if (texture_ == nullptr) {
-      return false;
-    }
-    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
-    textureWidth_ = width;
-    textureHeight_ = height;
-    uploadedValid_ = false;
-  }
-  if (frame.Width != planPageWidth_ || frame.Height != planPageHeight_ ||
-      width != planPictureWidth_ || height != planPictureHeight_) {
-    plan_ = PlanPicture(frame.Width, frame.Height, width, height);
-    planPageWidth_ = frame.Width;
-    planPageHeight_ = frame.Height;
-    planPictureWidth_ = width;
-    planPictureHeight_ = height;
-    uploadedValid_ = false;
-  }
-  if (uploadedValid_ && uploaded_ == frame.Generation) {
-    return true;
-  }
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) {
-    return false;
-  }
-  ConvertPage(frame, plan_, static_cast<uint32_t*>(pixels), pitch);
-  SDL_UnlockTexture(texture_);
-  uploaded_ = frame.Generation;
-  uploadedValid_ = true;
-  return true;
-}
-
-// The bars around the picture in black: only they, as the picture covers the rest.
-void DrawLetterbox(SDL_Renderer* renderer, const PictureRect& rect, int width, int height) {
-  const SDL_Rect bars[] = {
-      {0, 0, width, rect.Y},
-      {0, rect.Y + rect.Height, width, height - rect.Y - rect.Height},
-      {0, rect.Y, rect.X, rect.Height},
-      {rect.X + rect.Width, rect.Y, width - rect.X - rect.Width, rect.Height},
-  };
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  for (const SDL_Rect& bar : bars) {
-    if (bar.w > 0 && bar.h > 0) {
-      SDL_RenderFillRect(renderer, &bar);
-    }
-  }
-}
-
 void WindowDisplay::Present() {
   const ScreenFrame frame = CurrentScreen();
   if (!exposed_ && presentedValid_ && presented_ == frame.Generation) {
     return;
   }
-  int outputWidth = 0;
-  int outputHeight = 0;
-  SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
-  const PictureRect rect = FitPicture(outputWidth, outputHeight);
-  if (frame.Graphics && rect.Width > 0 && Upload(frame, rect.Width, rect.Height)) {
-    DrawLetterbox(renderer_, rect, outputWidth, outputHeight);
-    const SDL_Rect target{rect.X, rect.Y, rect.Width, rect.Height};
-    SDL_RenderCopy(renderer_, texture_, nullptr, &target);
-  } else {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-  }
+  DrawWindowPicture(picture_, renderer_, window_, frame);
   SDL_RenderPresent(renderer_);
   presented_ = frame.Generation;
   presentedValid_ = true;

@@ -23,5 +23,6 @@ struct WindowOptions {
 
 // A display that opens its window lazily. Where there is no desktop to show it on (no X server,
 // no Wayland, or only SDL's offscreen or dummy driver without SDL_VIDEODRIVER asking for it),
-// OpenScreen fails, so InitGraph fails and the system's own failure paths take over.
+// the first OpenScreen ends the process through Halt with exit status 1, after one line on
+// standard error that says so.
 std::unique_ptr<Display> CreateWindowDisplay(const WindowOptions& options);

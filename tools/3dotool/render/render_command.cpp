@@ -1,12 +1,9 @@
 // 3dotool render IN.3do OUT.png: the viewer's first frame of an object, drawn by the viewer's
 // own code on the platform's in-memory screen.
-#include <cmath>
-
 #include "3dotool/command_line.h"
 #include "3dotool/commands.h"
 #include "3dotool/file_guard.h"
 #include "3dotool/object_file.h"
-#include "3dotool/real48_from_double.h"
 #include "3dotool/text_lines.h"
 #include "3dotool/tool_messages.h"
 #include "3dotool/viewer_placement.h"
@@ -46,12 +43,11 @@ bool SetUpView(const CommandWords& split, const Object3D& object, std::string& r
   ParallelMode = split.Options.count("--parallel") != 0;
   const auto depth = split.Options.find("--depth");
   if (depth != split.Options.end()) {
-    double value = 0;
-    if (!ParseCoordinate(depth->second, value) || std::fabs(value) > LargestReal48()) {
+    bool overRange = false;
+    if (!ParseCoordinate(depth->second, ProjectionDepth, overRange) || overRange) {
       reason = "--depth needs a number, not '" + depth->second + "'.";
       return false;
     }
-    ProjectionDepth = Real48FromDouble(value);
   }
   const auto colors = split.Options.find("--colors");
   if (colors != split.Options.end()) {
@@ -82,7 +78,10 @@ int RunRender(const std::vector<std::string>& words) {
   if (!ReadObjectFile(in, read, reason)) {
     return ReportFileError(in, reason);
   }
-  if (!SetUpView(split, read.Object, reason)) {
+  if (!read.Load.Accepted) {
+    return ReportFileError(in, RefusalText(read.Load));
+  }
+  if (!SetUpView(split, read.Load.Object, reason)) {
     return ReportUsageError("render: " + reason);
   }
   for (const std::string& warning : ObjectFileWarnings(read)) {

@@ -1,0 +1,40 @@
+# What `cmake --install` puts where: the two programs, their manual pages, the desktop entry with
+# its file type and icon, the example objects and the documentation.
+
+include(GNUInstallDirs)
+set(TESSALOOM_DOC_DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tessaloom)
+set(TESSALOOM_EXAMPLES_DESTINATION ${CMAKE_INSTALL_DATADIR}/tessaloom/examples)
+# As the build's copies of the manual pages name them.
+set(TESSALOOM_DOC_DIR ${CMAKE_INSTALL_PREFIX}/${TESSALOOM_DOC_DESTINATION})
+set(TESSALOOM_EXAMPLES_DIR ${CMAKE_INSTALL_PREFIX}/${TESSALOOM_EXAMPLES_DESTINATION})
+
+install(TARGETS tessaloom 3dotool RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# The manual pages name the installed folders, so they are written when the prefix is known: at
+# install time (CPack installs under /usr whatever the build's prefix), compressed as
+# distributions keep them. The build's own copies, for man -l, name the build's prefix.
+foreach(page tessaloom 3dotool)
+  configure_file(${PROJECT_SOURCE_DIR}/docs/${page}.1.in ${PROJECT_BINARY_DIR}/man/${page}.1 @ONLY)
+endforeach()
+install(CODE "
+  set(PROJECT_VERSION ${PROJECT_VERSION})
+  set(TESSALOOM_SOURCE_DIR \"${PROJECT_SOURCE_DIR}\")
+  set(TESSALOOM_WORK_DIR \"${PROJECT_BINARY_DIR}/man/installed\")
+  set(TESSALOOM_DOC_DESTINATION ${TESSALOOM_DOC_DESTINATION})
+  set(TESSALOOM_EXAMPLES_DESTINATION ${TESSALOOM_EXAMPLES_DESTINATION})
+  set(TESSALOOM_MAN_DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  include(\"${PROJECT_SOURCE_DIR}/cmake/install_man_pages.cmake\")")
+install(FILES desktop/tessaloom.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES desktop/tessaloom.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
+foreach(size 48 128 256)
+  install(FILES desktop/icons/${size}x${size}/apps/tessaloom.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+
+file(GLOB exampleObjects CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/examples/*.3do)
+install(FILES ${exampleObjects} DESTINATION ${TESSALOOM_EXAMPLES_DESTINATION})
+file(GLOB exampleSources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/examples/sources/*.obj)
+install(FILES ${exampleSources} DESTINATION ${TESSALOOM_EXAMPLES_DESTINATION}/sources)
+
+install(FILES docs/MANUAL.md docs/viewer.png LICENSE LICENSE.fonts
+        DESTINATION ${TESSALOOM_DOC_DESTINATION})

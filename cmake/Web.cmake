@@ -1,0 +1,56 @@
+# The web page: the whole program built by emscripten to WebAssembly, with the page's own
+# index.html and script, into build-web/site (scripts/web.sh). Only what the page needs is built:
+# the system, the PC and its graphics library, the web display, and 3dotool's commands for the
+# import of meshes given to the page. Nothing is fetched while building: no emscripten ports.
+
+if(NOT CMAKE_BUILD_TYPE)
+  set(CMAKE_BUILD_TYPE Release)
+endif()
+add_compile_options(-Wall -Wextra -Werror)
+add_compile_definitions(TESSALOOM_VERSION="${PROJECT_VERSION}")
+
+include(cmake/TessaloomLayout.cmake)
+add_subdirectory(src)
+# As in the top CMakeLists.txt.
+tessaloom_library(3dotool_commands tools/3dotool USES render)
+
+set(site ${CMAKE_BINARY_DIR}/site)
+add_executable(tessaloom src/platform/web/main.cpp)
+target_link_libraries(tessaloom PRIVATE app platform_web 3dotool_commands)
+set_target_properties(tessaloom PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${site})
+# The page's calls that wait (page.cpp) sleep by ASYNCIFY, as emscripten_sleep does; their
+# wake-ups are the page's own, so that it knows when the program runs.
+set(TESSALOOM_WEB_LINK_OPTIONS
+    -sASYNCIFY
+    "-sASYNCIFY_IMPORTS=['PageSleepJs','PageWaitForNewsJs','PageStoreFolderJs']"
+    -sENVIRONMENT=web
+    -sALLOW_MEMORY_GROWTH=1
+    -lidbfs.js
+    -sFORCE_FILESYSTEM=1
+    "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency']")
+target_link_options(tessaloom PRIVATE ${TESSALOOM_WEB_LINK_OPTIONS})
+
+# The page around the program, and the examples a first visit finds in its folder.
+foreach(file index.html page.js page_folder.js page.css)
+  configure_file(src/platform/web/page/${file} ${site}/${file} COPYONLY)
+endforeach()
+file(GLOB examples CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/examples/*.3do)
+set(exampleList "")
+foreach(example ${examples})
+  get_filename_component(name ${example} NAME)
+  configure_file(${example} ${site}/examples/${name} COPYONLY)
+  string(APPEND exampleList "${name}\n")
+endforeach()
+file(WRITE ${site}/examples/index.txt "${exampleList}")
+
+
+# The benchmark of a viewer frame in the browser (scripts/web_bench.sh), beside the site.
+add_executable(tessaloom_frame_bench EXCLUDE_FROM_ALL bench/web/frame_bench.cpp)
+target_include_directories(tessaloom_frame_bench PRIVATE ${CMAKE_SOURCE_DIR})
+target_link_libraries(tessaloom_frame_bench PRIVATE render platform_web)
+set_target_properties(tessaloom_frame_bench PROPERTIES OUTPUT_NAME frame_bench SUFFIX .js
+                      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+target_link_options(tessaloom_frame_bench PRIVATE ${TESSALOOM_WEB_LINK_OPTIONS})
+configure_file(bench/web/index.html ${CMAKE_BINARY_DIR}/bench/index.html COPYONLY)
+
+tessaloom_layout_check()

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# The Debian package as a distribution and a user meet it, on this machine:
+#   - made by CPack from build/ (cmake --build build --target package);
+#   - lintian finds no error (its warnings are shown), desktop-file-validate and
+#     man --warnings find nothing;
+#   - installed with apt-get; the installed tessaloom, run headless as an ordinary user, loads a
+#     read-only installed example named on its command line and shows it exactly as the
+#     installed 3dotool renders it, and cannot save over it; 3dotool --version; man finds both
+#     manual pages;
+#   - removed again, leaving nothing behind.
+# Uses sudo when not run as root; reads nothing from standard input.
+set -euo pipefail
+top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+. "$top/scripts/packages.sh"
+ensure_packages "${BUILD_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then
+  sudo="sudo"
+fi
+export DEBIAN_FRONTEND=noninteractive
+fail() {
+  echo "check_package: $*" >&2
+  exit 1
+}
+
+build="$top/build"
+cmake -S "$top" -B "$build" -DTESSALOOM_WERROR=ON >/dev/null
+cmake --build "$build" -j"$(nproc)"
+rm -f "$build"/tessaloom_*.deb
+cmake --build "$build" --target package >/dev/null
+debs=("$build"/tessaloom_*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "CPack made no single tessaloom_*.deb"
+echo "check_package: $(basename "${debs[0]}"), depends on: $(dpkg-deb -f "${debs[0]}" Depends)"
+
+lintian --fail-on error --tag-display-limit 0 "${debs[0]}" || fail "lintian found errors"
+out="$(desktop-file-validate "$top/desktop/tessaloom.desktop" 2>&1)"
+[ -z "$out" ] || fail "desktop-file-validate: $out"
+for page in "$build"/man/*.1; do
+  out="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)"
+  [ -z "$out" ] || fail "man --warnings $(basename "$page"): $out"
+done
+
+work="$(mktemp -d)"
+trap '$sudo apt-get purge -y -q tessaloom </dev/null >/dev/null 2>&1 || true; rm -rf "$work"' EXIT
+# apt's own user must be able to read the package.
+chmod 755 "$work"
+cp "${debs[0]}" "$work/"
+if dpkg-query -W -f='${Status}' tessaloom 2>/dev/null | grep -q "install ok installed"; then
+  $sudo apt-get purge -y -q tessaloom </dev/null >/dev/null
+fi
+(cd "$work" && $sudo apt-get install -y -q --no-install-recommends ./tessaloom_*.deb </dev/null)
+
+[ "$(command -v tessaloom)" = /usr/bin/tessaloom ] || fail "tessaloom is not on the PATH"
+3dotool --version | grep -qx "3dotool [0-9.]*" || fail "3dotool --version"
+examples=/usr/share/tessaloom/examples
+[ -f "$examples/house.3do" ] || fail "the examples are not installed"
+desktop-file-validate /usr/share/applications/tessaloom.desktop
+# Display Object, a shot of the viewer's first frame, back, Save Object over the example (refused:
+# one key for the notice), Quit.
+mkdir "$work/run"
+chmod 777 "$work/run"
+printf '%s' '<Space><wait 1><Down><Down><Down><Down><Enter><shot viewer><Esc>' \
+  '<Down><Down><Enter>house.3do<Enter>x<Up><Enter>' >"$work/run/keys"
+as_user=()
+if [ "$(id -u)" -eq 0 ]; then
+  as_user=(runuser -u nobody --)
+fi
+(cd "$work/run" && "${as_user[@]}" tessaloom --headless --keys keys --shots . \
+  "$examples/house.3do" </dev/null >out 2>err) || fail "the installed tessaloom: $(cat "$work/run/err")"
+3dotool render "$examples/house.3do" "$work/render.png"
+cmp -s "$work/run/viewer.png" "$work/render.png" ||
+  fail "the installed tessaloom does not show the example as 3dotool renders it"
+cmp -s "$examples/house.3do" "$top/examples/house.3do" || fail "the example was saved over"
+for page in tessaloom 3dotool; do
+  LC_ALL=C.UTF-8 MANPAGER=cat MANWIDTH=80 man --warnings "$page" </dev/null >"$work/$page.txt" \
+    2>"$work/$page.err" || fail "man $page: $(cat "$work/$page.err")"
+  [ ! -s "$work/$page.err" ] || fail "man --warnings $page: $(cat "$work/$page.err")"
+  grep -q "^NAME" "$work/$page.txt" || fail "man $page shows no page"
+done
+grep -q "/usr/share/tessaloom/examples/" "$work/tessaloom.txt" ||
+  fail "man tessaloom does not name the installed examples"
+if [ -f /usr/share/mime/globs2 ]; then
+  grep -q "application/x-tessaloom-object:\*\.3do" /usr/share/mime/globs2 ||
+    fail "the MIME database does not know *.3do"
+fi
+
+$sudo apt-get purge -y -q tessaloom </dev/null
+for path in /usr/bin/tessaloom /usr/bin/3dotool /usr/share/tessaloom /usr/share/doc/tessaloom; do
+  [ ! -e "$path" ] || fail "$path is left after the removal"
+done
+echo "check_package: the package installs, runs and removes cleanly"

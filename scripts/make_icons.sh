@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Makes the application icon from the program's own render of the example house and writes it
+# into desktop/icons/ (PNG at 48, 128 and 256 pixels, committed). Run it again after a change
+# to the viewer's drawing or to the house.
+set -euo pipefail
+top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+. "$top/scripts/packages.sh"
+ensure_packages "${BUILD_PACKAGES[@]}" "${ICON_PACKAGES[@]}"
+cmake -S "$top" -B "$top/build" >/dev/null
+cmake --build "$top/build" -j"$(nproc)" --target 3dotool
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+# Filled, white edges on blue, the projection plane far enough for the house to fill the screen
+# below the banner.
+"$top/build/3dotool" render "$top/examples/house.3do" "$work/house.png" --fill --depth 650 \
+  --colors 15,1,0
+# Debian's Python, which has the imaging library installed above.
+/usr/bin/python3 "$top/tools/make_icons.py" "$work/house.png" "$top/desktop/icons"
+echo "icons written to desktop/icons/"

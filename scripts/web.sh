@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Tessaloom in the browser.
+#   scripts/web.sh               installs what is missing and builds the site into build-web/site:
+#                                index.html, page*.js, page.css, tessaloom.js and .wasm, examples/
+#   scripts/web.sh serve [PORT]  serves the built site on 127.0.0.1 (default port 8000); port 0
+#                                takes a free one, named on the first line printed
+set -euo pipefail
+top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+. "$top/scripts/packages.sh"
+site="$top/build-web/site"
+
+if [ "${1:-}" = "serve" ]; then
+  port="${2:-8000}"
+  if [ ! -f "$site/tessaloom.wasm" ]; then
+    echo "web.sh: no site in build-web/site yet; build it first with scripts/web.sh" >&2
+    exit 1
+  fi
+  cd "$site"
+  exec python3 -u -m http.server "$port" --bind 127.0.0.1
+fi
+if [ $# -gt 0 ]; then
+  echo "usage: scripts/web.sh [serve [PORT]]" >&2
+  exit 2
+fi
+
+ensure_packages "${WEB_PACKAGES[@]}"
+export_web_tools
+emcmake cmake -S "$top" -B "$top/build-web" >/dev/null
+cmake --build "$top/build-web" -j"$(nproc)"
+echo "The site is in build-web/site; scripts/web.sh serve [PORT] serves it."

@@ -1,0 +1,30 @@
+// The program in a web page: the page's display, with 3dotool's import for the meshes given to
+// the page. The page's script has made the current folder the one it keeps in the browser.
+#include <sys/stat.h>
+
+#include <memory>
+#include <string>
+
+#include "3dotool/commands.h"
+#include "app/startup.h"
+#include "platform/pc/display.h"
+#include "platform/web/web_display.h"
+
+namespace {
+
+int ImportFitted(const std::string& in, const std::string& out) {
+  return RunImport({in, out, "--fit"});
+}
+
+}  // namespace
+
+int main() {
+  // Emscripten starts with a file creation mask of 0777, which would make every saved file
+  // unreadable; the usual one instead.
+  umask(022);
+  std::unique_ptr<Display> display = CreateWebDisplay(ImportFitted);
+  SetDisplay(display.get());
+  ProgramMain();
+  SetDisplay(nullptr);
+  return 0;
+}

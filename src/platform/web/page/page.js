@@ -1,0 +1,275 @@
+"use strict";
+// The page around Tessaloom: it shows the program's screen on the canvas, gives it the keys and
+// the files the page gets, and keeps its folder in the browser's storage (page_folder.js). The
+// program calls Module.page (the web display's page.cpp); everything here runs between its turns.
+//
+// window.tessaloom tells automation and curious users what the program does:
+//   state        "loading", then at each of the program's turns "pausing" (a timed wait),
+//                "polling" (between frames of its own, asking for keys), "waiting" (blocked on a
+//                key read, the keyboard empty) or "storing" (the folder, after a file was
+//                replaced); "running" from its wake-up until its next turn (the runtime's own
+//                waits, such as a file's flush to the storage, come between); "ended" once it
+//                has ended
+//   keysWaiting  keys in the program's keyboard at its last turn; queuedKeys: key-downs the page
+//                holds for it
+//   turns        how many turns the program has given the browser
+//   firstFrameAt the moment (performance.now()) the first picture was put on the canvas
+//   told         what became of each file given to the page: { text, refused }
+//   lines        the lines the program wrote; exitStatus once it has ended
+
+var Module = (function () {
+  const largestFile = 16 << 20;
+  const screen = document.getElementById("screen");
+  const context = screen.getContext("2d", { alpha: false });
+  const hint = document.getElementById("hint");
+  const told = document.getElementById("told");
+  const keys = [];
+  const files = [];
+  let wake = null;
+  let asleep = false; // the program has given the browser its turn and not yet been woken
+  let capturing = null;
+  let fileCount = 0;
+  let image = null;
+  let markStarted;
+  const started = new Promise((resolve) => {
+    markStarted = resolve;
+  });
+
+  const status = {
+    state: "loading",
+    keysWaiting: false,
+    get queuedKeys() {
+      return keys.length;
+    },
+    turns: 0,
+    firstFrameAt: null,
+    told: [],
+    lines: [],
+    exitStatus: null,
+  };
+  window.tessaloom = status;
+
+  const keyHint =
+    "Keys go to Tessaloom while its screen has the focus; Shift+Tab or a click outside it " +
+    "gives them back to the browser. F5, F11 and F12 stay the browser's.";
+  const clickHint = "Click the screen to type to Tessaloom.";
+
+  // The program's wake-up, run the way emscripten runs its own: its end by exit() is no fault.
+  function resume(wakeUp) {
+    asleep = false;
+    status.state = "running";
+    try {
+      wakeUp();
+    } catch (error) {
+      if (!(error && error.name === "ExitStatus")) {
+        throw error;
+      }
+    }
+  }
+
+  function wakeProgram() {
+    const wakeUp = wake;
+    wake = null;
+    if (wakeUp) {
+      setTimeout(() => resume(wakeUp), 0);
+    }
+  }
+
+  // The largest 4:3 box that fits the stage, in whole device pixels: the 640x350 screen is
+  // shown in the same shape as the 640x480 ones, as on the monitors of its time.
+  function fit() {
+    const stage = screen.parentElement;
+    const ratio = window.devicePixelRatio || 1;
+    const width = Math.floor(Math.min(stage.clientWidth, (stage.clientHeight * 4) / 3) * ratio);
+    const height = Math.floor((width * 3) / 4);
+    screen.style.width = width / ratio + "px";
+    screen.style.height = height / ratio + "px";
+  }
+
+  function say(line, error) {
+    status.lines.push(line);
+    (error ? console.warn : console.log)(line);
+  }
+
+  function tellFile(text, refused) {
+    status.told.push({ text, refused });
+    told.textContent = text;
+    told.classList.toggle("refused", refused);
+    if (!refused) {
+      folder.list();
+    }
+  }
+
+  function ended(exitStatus) {
+    status.state = "ended";
+    status.exitStatus = exitStatus;
+    wake = null;
+    document.getElementById("last-lines").textContent = status.lines.slice(-6).join("\n");
+    document.getElementById("ended-text").textContent =
+      exitStatus === 0
+        ? "Tessaloom has ended."
+        : "Tessaloom has ended with exit status " + exitStatus + ".";
+    document.getElementById("ended").hidden = false;
+    hint.textContent = "Reload the page to start Tessaloom again; the folder stays.";
+    document.getElementById("again").focus();
+  }
+
+  // Keys that stay the browser's: reload, full screen, its tools, leaving the screen, the
+  // system's own shortcuts, and Ctrl with what is not a letter (zoom).
+  function browserKeeps(event) {
+    if (event.key === "F5" || event.key === "F11" || event.key === "F12") {
+      return true;
+    }
+    if (event.key === "Tab" && event.shiftKey) {
+      return true;
+    }
+    if (event.metaKey && event.key !== "Backspace") {
+      return true;
+    }
+    const altGraph = event.getModifierState && event.getModifierState("AltGraph");
+    return event.ctrlKey && !altGraph && [...event.key].length === 1 && !/^Key[A-Z]$/.test(event.code);
+  }
+
+  function onKeyDown(event) {
+    if (status.state === "ended" || browserKeeps(event)) {
+      return;
+    }
+    event.preventDefault();
+    if (event.isComposing) {
+      return;
+    }
+    keys.push({
+      key: event.key,
+      code: event.code,
+      ctrl: event.ctrlKey,
+      alt: event.altKey,
+      meta: event.metaKey,
+      altGraph: Boolean(event.getModifierState && event.getModifierState("AltGraph")),
+    });
+    wakeProgram();
+  }
+
+  async function takeIn(given) {
+    await started;
+    for (const file of given) {
+      if (status.state === "ended") {
+        tellFile(file.name + ": Tessaloom has ended; reload the page to add files.", true);
+        continue;
+      }
+      if (file.size > largestFile) {
+        tellFile(file.name + ": larger than 16 MiB; not an object.", true);
+        continue;
+      }
+      // The extension stays: the import tells OBJ from OFF by it.
+      const extension = (/\.[A-Za-z0-9]{1,8}$/.exec(file.name) || [""])[0];
+      const path = "/tmp/take-in-" + ++fileCount + extension;
+      Module.FS.writeFile(path, new Uint8Array(await file.arrayBuffer()));
+      files.push({ path, name: file.name });
+    }
+    wakeProgram();
+  }
+
+  function watchPage() {
+    window.addEventListener("resize", fit);
+    fit();
+    screen.addEventListener("keydown", onKeyDown);
+    const showHint = (text) => {
+      if (status.state !== "ended") {
+        hint.textContent = text;
+      }
+    };
+    screen.addEventListener("focus", () => showHint(keyHint));
+    screen.addEventListener("blur", () => showHint(clickHint));
+    screen.focus();
+    hint.textContent = document.activeElement === screen ? keyHint : clickHint;
+    const input = document.getElementById("take-in");
+    input.addEventListener("change", () => {
+      takeIn([...input.files]).then(() => (input.value = ""));
+      screen.focus();
+    });
+    const stage = document.getElementById("stage");
+    document.addEventListener("dragover", (event) => {
+      event.preventDefault();
+      stage.classList.add("dropping");
+    });
+    document.addEventListener("dragleave", () => stage.classList.remove("dropping"));
+    document.addEventListener("drop", (event) => {
+      event.preventDefault();
+      stage.classList.remove("dropping");
+      takeIn([...event.dataTransfer.files]);
+      screen.focus();
+    });
+    // The keys go back to the screen once the list of objects is closed.
+    const objects = document.getElementById("objects");
+    objects.addEventListener("toggle", () => {
+      if (!objects.open && status.state !== "ended") {
+        screen.focus();
+      }
+    });
+    document.getElementById("again").addEventListener("click", () => location.reload());
+  }
+
+  const folder = pageFolder(tellFile, () => screen.focus());
+  watchPage();
+
+  return {
+    print: (line) => say(line, false),
+    printErr: (line) => (capturing ? capturing.push(line) : say(line, true)),
+    preRun: [() => folder.open()],
+    onRuntimeInitialized: () => markStarted(),
+    // Also called when main returns into the browser at the program's first turn, asleep.
+    quit: (exitStatus, toThrow) => {
+      if (!asleep) {
+        ended(exitStatus);
+      }
+      throw toThrow;
+    },
+    onAbort: (what) => {
+      say("Tessaloom stopped: " + what, true);
+      ended(1);
+    },
+    page: {
+      show(rgba, width, height) {
+        if (screen.width !== width || screen.height !== height || !image) {
+          screen.width = width;
+          screen.height = height;
+          image = context.createImageData(width, height);
+        }
+        image.data.set(rgba);
+        context.putImageData(image, 0, 0);
+        if (status.firstFrameAt === null) {
+          status.firstFrameAt = performance.now();
+        }
+      },
+      status(state, keysWaiting) {
+        status.state = ["", "pausing", "polling", "waiting", "storing"][state];
+        status.keysWaiting = keysWaiting;
+        status.turns += 1;
+        asleep = true;
+      },
+      sleep(ms, wakeUp) {
+        setTimeout(() => resume(wakeUp), ms);
+      },
+      waitForNews(wakeUp) {
+        wake = wakeUp;
+        if (keys.length > 0 || files.length > 0) {
+          wakeProgram();
+        }
+      },
+      nextKey: () => keys.shift() || null,
+      nextFile: () => files.shift() || null,
+      tellFile,
+      captureErrors() {
+        capturing = [];
+      },
+      capturedErrors() {
+        const lines = capturing || [];
+        capturing = null;
+        return lines.map((line) => line + "\n").join("");
+      },
+      storeFolder(wakeUp) {
+        folder.store().then(() => resume(wakeUp));
+      },
+    },
+  };
+})();

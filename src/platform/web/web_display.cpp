@@ -1,0 +1,164 @@
+#include "platform/web/web_display.h"
+
+#include <emscripten.h>
+
+#include <array>
+#include <cstdio>
+#include <vector>
+
+#include "platform/graph/palette.h"
+#include "platform/graph/screen.h"
+#include "platform/pc/halt.h"
+#include "platform/pc/keyboard.h"
+#include "platform/web/browser_keys.h"
+#include "platform/web/page.h"
+
+namespace {
+
+class WebDisplay final : public Display {
+ public:
+  explicit WebDisplay(MeshImporter importer) : importer_(importer), start_(emscripten_get_now()) {}
+  ~WebDisplay() override;
+
+  bool OpenScreen(int /*width*/, int /*height*/) override { return true; }
+  uint32_t Ticks() override;
+  void Wait(uint32_t ms) override;
+  void PollKeys(bool block) override;
+  void FolderChanged() override;
+  void Present();
+
+ private:
+  void Turn(PageState state, uint32_t ms);
+  void TakeNews();
+  void TakeKeys();
+  void TakeFiles();
+
+  MeshImporter importer_;
+  double start_;
+  uint32_t lastTurn_ = 0;
+  bool presentedValid_ = false;
+  uint64_t presented_ = 0;
+  std::vector<uint8_t> picture_;
+};
+
+WebDisplay* Shown = nullptr;  // the display whose picture the page shows when the program ends
+
+WebDisplay::~WebDisplay() {
+  if (Shown == this) {
+    Shown = nullptr;
+  }
+}
+
+uint32_t WebDisplay::Ticks() {
+  return static_cast<uint32_t>(emscripten_get_now() - start_);
+}
+
+// The visible page as RGBA, when it changed; the text screen shows black.
+void WebDisplay::Present() {
+  const ScreenFrame frame = CurrentScreen();
+  if (presentedValid_ && presented_ == frame.Generation) {
+    return;
+  }
+  const size_t count = static_cast<size_t>(frame.Width) * static_cast<size_t>(frame.Height);
+  picture_.assign(count * 4, 0);
+  const std::array<uint32_t, 16> colours = DisplayedPalette(frame.BkColor);
+  for (size_t i = 0; i < count; ++i) {
+    const uint32_t rgb = frame.Graphics ? colours[frame.Pixels[i] & 15] : 0;
+    picture_[i * 4] = static_cast<uint8_t>(rgb >> 16);
+    picture_[i * 4 + 1] = static_cast<uint8_t>(rgb >> 8);
+    picture_[i * 4 + 2] = static_cast<uint8_t>(rgb);
+    picture_[i * 4 + 3] = 255;
+  }
+  PageShow(picture_.data(), frame.Width, frame.Height);
+  presented_ = frame.Generation;
+  presentedValid_ = true;
+}
+
+// The browser's turn: the picture first, then ms milliseconds for the page (0: until news).
+void WebDisplay::Turn(PageState state, uint32_t ms) {
+  Present();
+  PageStatus(state, !KeyboardEmpty());
+  if (state == PageState::Waiting) {
+    PageWaitForNews();
+  } else {
+    PageSleep(ms);
+  }
+  lastTurn_ = Ticks();
+}
+
+void WebDisplay::Wait(uint32_t ms) {
+  Turn(PageState::Pausing, ms);
+}
+
+void WebDisplay::PollKeys(bool block) {
+  TakeNews();
+  if (!block) {
+    if (Ticks() - lastTurn_ >= PollTurnMs) {
+      Turn(PageState::Polling, 0);
+      TakeNews();
+    }
+    return;
+  }
+  while (KeyboardEmpty()) {
+    Turn(PageState::Waiting, 0);
+    TakeNews();
+  }
+}
+
+void WebDisplay::FolderChanged() {
+  PageStatus(PageState::Storing, !KeyboardEmpty());
+  PageStoreFolder();
+}
+
+void WebDisplay::TakeNews() {
+  TakeFiles();
+  TakeKeys();
+}
+
+// Every key-down the page holds: like the PC's buffer, the keyboard drops what it has no room
+// for.
+void WebDisplay::TakeKeys() {
+  BrowserKeyDown down;
+  while (PageNextKey(down)) {
+    const PcKeystroke key = TranslateBrowserKey(down);
+    if (!key.Gives) {
+      continue;
+    }
+    if (key.Extended) {
+      KeyboardPushExtended(key.Code);
+    } else {
+      KeyboardPush(key.Code);
+    }
+  }
+}
+
+void WebDisplay::TakeFiles() {
+  std::string path;
+  std::string name;
+  while (PageNextFile(path, name)) {
+    const TakenIn taken = TakeInFile(path, name, importer_);
+    std::remove(path.c_str());
+    PageTellFile(taken.Text, !taken.Taken);
+  }
+}
+
+// The page keeps the program's last picture (the text screen after Quit, the graphics screen of
+// a fatal error) behind its word that the program has ended.
+void PresentAtHalt() {
+  if (Shown != nullptr) {
+    Shown->Present();
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<Display> CreateWebDisplay(MeshImporter importer) {
+  auto display = std::make_unique<WebDisplay>(importer);
+  static bool registered = false;
+  if (!registered) {
+    registered = true;
+    AtHalt(PresentAtHalt);
+  }
+  Shown = display.get();
+  return display;
+}

@@ -1,0 +1,97 @@
+// The page's folder: kept in the browser's storage across a reload, files given to the page by
+// its button or by dropping them, meshes through 3dotool's import, and refusals told.
+import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import path from "node:path";
+import { after, before, test } from "node:test";
+import { headlessShotsOf, nativeImport } from "./support/headless.mjs";
+import { pictureDifference } from "./support/pixels.mjs";
+import { chooseFile, downloadObject, dropFile, listedObjects, storedBytes } from "./support/folder.mjs";
+import { launchBrowser, openPage, serveSite, top } from "./support/site.mjs";
+import { typeKeys, waitingForKey } from "./support/typist.mjs";
+
+let site;
+let browser;
+
+before(async () => {
+  site = await serveSite();
+  browser = await launchBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+  site?.stop();
+});
+
+const example = (name) => readFileSync(path.join(top, "examples", name));
+const examples = ["cube", "dodeca", "house", "icosa", "octa", "pyramid", "tetra"];
+const start = "<Space><wait 1>";
+// The File List's entry N (1 the first), loaded; then Display Object, shown filled.
+const load = (entry) => "<Down><Enter>" + "<Down>".repeat(entry - 1) + "<Enter>";
+const display = "<Down><Down><Down><Down><Enter><Space><shot viewer>";
+
+test("a first visit finds the examples in the folder", async () => {
+  const { page, context } = await openPage(browser, site.url);
+  assert.deepEqual(await listedObjects(page), examples.map((name) => name + ".3do"));
+  await context.close();
+});
+
+test("a saved object is stored before the program goes on, and is there after a reload", async () => {
+  const { page, context } = await openPage(browser, site.url);
+  await typeKeys(page, start + load(3) + "<Down><Down><Enter>mine.3do<Enter>");
+  await waitingForKey(page);
+  assert.deepEqual(await storedBytes(page, "mine.3do"), example("house.3do"));
+
+  await page.reload();
+  await page.waitForFunction(() => window.tessaloom.firstFrameAt !== null);
+  assert.ok((await listedObjects(page)).includes("mine.3do"));
+  assert.deepEqual(await downloadObject(page, "mine.3do"), example("house.3do"));
+  // cube, dodeca, house, icosa, mine: the fifth in the File List.
+  const keys = start + load(5) + display;
+  const shots = await typeKeys(page, keys);
+  const expected = headlessShotsOf(keys, { "mine.3do": example("house.3do") });
+  assert.equal(pictureDifference(shots.viewer, expected.viewer), "");
+  await context.close();
+});
+
+test("an object file by the button and a dropped OBJ come into the folder", async () => {
+  const { page, context } = await openPage(browser, site.url);
+  assert.deepEqual(await chooseFile(page, "mycube.3do", example("cube.3do")), {
+    text: "mycube.3do is stored as mycube.3do.",
+    refused: false,
+  });
+  const obj = path.join(top, "examples/sources/house.obj");
+  // The folder has a house.3do already: nothing in it is replaced.
+  assert.deepEqual(await dropFile(page, "house.obj", readFileSync(obj)), {
+    text: "house.obj is imported as house-2.3do.",
+    refused: false,
+  });
+  const imported = nativeImport(obj);
+  assert.deepEqual(await storedBytes(page, "house-2.3do"), imported);
+  assert.deepEqual(await downloadObject(page, "house-2.3do"), imported);
+  assert.deepEqual(await downloadObject(page, "house.3do"), example("house.3do"));
+  // cube, dodeca, house, house-2: the fourth in the File List.
+  const keys = start + load(4) + display;
+  const shots = await typeKeys(page, keys);
+  const expected = headlessShotsOf(keys, { "house-2.3do": imported, "mycube.3do": example("cube.3do") });
+  assert.equal(pictureDifference(shots.viewer, expected.viewer), "");
+  await context.close();
+});
+
+test("a file the import refuses is told why, and nothing comes in", async () => {
+  const { page, context } = await openPage(browser, site.url);
+  const cases = [
+    {
+      name: "broken.obj",
+      bytes: "v 0 0 0\nf 1 2 3\n",
+      told: "3dotool: broken.obj: line 2: point 2 does not exist (1 points read so far). Nothing was written.",
+    },
+    { name: "empty.stl", bytes: "solid nothing\nendsolid nothing\n", told: "empty.stl: no face found in it; nothing was imported." },
+  ];
+  for (const { name, bytes, told } of cases) {
+    assert.deepEqual(await dropFile(page, name, Buffer.from(bytes)), { text: told, refused: true });
+    assert.equal(await page.textContent("#told"), told);
+  }
+  assert.deepEqual(await listedObjects(page), examples.map((name) => name + ".3do"));
+  await context.close();
+});
