@@ -9,6 +9,7 @@
 #include "bench/worst_case_object.h"
 #include "model/object_codec.h"
 #include "platform/pc/file_store.h"
+#include "platform/pc/file_writer.h"
 
 namespace {
 

@@ -23,11 +23,12 @@ ensure_packages() {
 
 # What building the program needs.
 BUILD_PACKAGES=(g++ make cmake pkg-config libpng-dev libsdl2-dev libx11-dev)
-# What the tests need besides: GoogleTest, and for the window's tests a virtual X server, a key
-# sender and a window manager to run on it.
-TEST_PACKAGES=(googletest libgtest-dev xvfb xdotool xauth openbox)
-# What the fuzz targets need: clang and its fuzzer and sanitizer runtimes.
-FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# What the tests need besides: GoogleTest, for the window's tests a virtual X server, a key
+# sender and a window manager to run on it, and GMP for the fuzz targets' exact reference, which
+# the tests replay.
+TEST_PACKAGES=(googletest libgtest-dev xvfb xdotool xauth openbox libgmp-dev)
+# What the fuzz targets need: clang and its fuzzer and sanitizer runtimes, and GMP.
+FUZZ_PACKAGES=(clang libclang-rt-14-dev libgmp-dev)
 # What scripts/make_icons.sh needs: Python's imaging library.
 ICON_PACKAGES=(python3 python3-pil)
 # What scripts/check_package.sh needs: the package's checker, the desktop entry's validator and

@@ -5,7 +5,7 @@
 #include "model/object3d.h"
 #include "model/object_codec.h"
 #include "platform/graph/graph.h"
-#include "platform/pc/file_store.h"
+#include "platform/pc/file_writer.h"
 #include "platform/pc/heap.h"
 #include "platform/pc/keyboard.h"
 #include "screenkit/input_boxes.h"

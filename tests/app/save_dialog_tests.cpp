@@ -7,6 +7,8 @@
 #include "model/program_state.h"
 #include "platform/graph/graph.h"
 #include "platform/pc/file_store.h"
+#include "platform/pc/file_writer.h"
+#include "platform/pc/heap.h"
 #include "support/files.h"
 #include "support/in_process.h"
 #include "support/picture.h"

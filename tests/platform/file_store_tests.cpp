@@ -1,4 +1,5 @@
 #include "platform/pc/file_store.h"
+#include "platform/pc/file_writer.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "support/files.h"
 #include "support/picture.h"
 #include "support/temp_folder.h"
@@ -21,6 +23,17 @@ TEST(HostShot, TakesTheNextFreeNameAndReplacesNothing) {
   EXPECT_EQ(shot.Height, 480);
   ASSERT_TRUE(WriteHostShot(dir, path, error)) << error;
   EXPECT_EQ(path, dir + "/tessaloom_003.png");
+}
+
+TEST(HostShot, NameHeldByALinkCountsAsTakenAndTheLinkStays) {
+  const std::string dir = MakeTempDir();
+  WriteFileBytes(dir + "/victim", "victim");
+  std::filesystem::create_symlink("victim", dir + "/tessaloom_001.png");
+  std::string path, error;
+  ASSERT_TRUE(WriteHostShot(dir, path, error)) << error;
+  EXPECT_EQ(path, dir + "/tessaloom_002.png");
+  EXPECT_EQ(ReadFileBytes(dir + "/victim"), "victim");
+  EXPECT_TRUE(std::filesystem::is_symlink(dir + "/tessaloom_001.png"));
 }
 
 TEST(HostShot, MissingFolderIsAnError) {

@@ -62,7 +62,7 @@ TEST(KeyScript, WaitsShotsCommentsAndLineBreaks) {
   EXPECT_EQ(script.Items[3].Type, Kind::Wait);
   EXPECT_EQ(script.Items[3].Millis, 250u);
   EXPECT_EQ(script.Items[4].Type, Kind::Shot);
-  EXPECT_EQ(script.Items[4].Name, "menu-1");
+  EXPECT_EQ(ShotName(script, script.Items[4]), "menu-1");
   EXPECT_EQ(script.Items[5].Code, 'c');
   EXPECT_EQ(script.Items[6].Code, ' ');  // blanks inside a line are typed
   EXPECT_EQ(script.Items[7].Code, 'd');

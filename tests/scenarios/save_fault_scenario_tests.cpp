@@ -19,6 +19,7 @@
 #include "app/startup.h"
 #include "platform/pc/dir_search.h"
 #include "platform/pc/file_store.h"
+#include "platform/pc/file_writer.h"
 #include "support/files.h"
 #include "support/in_process.h"
 #include "support/menu_keys.h"

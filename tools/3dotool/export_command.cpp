@@ -1,11 +1,13 @@
 // 3dotool export IN.3do OUT.obj|OUT.off: an object file into an exchange format.
 #include "3dotool/command_line.h"
 #include "3dotool/commands.h"
+#include "3dotool/file_guard.h"
 #include "3dotool/mesh_object.h"
 #include "3dotool/mesh_writer.h"
 #include "3dotool/object_file.h"
 #include "3dotool/tool_messages.h"
-#include "platform/pc/file_store.h"
+#include "platform/pc/escaped_text.h"
+#include "platform/pc/file_writer.h"
 
 namespace {
 
@@ -22,7 +24,7 @@ void WarnAboutEmptyPolygons(const std::string& name, const Mesh& mesh) {
 int RunExport(const std::vector<std::string>& words) {
   CommandWords split;
   std::string reason;
-  if (!SplitCommandWords(words, {}, {}, 2, split, reason)) {
+  if (!SplitCommandWords(words, {ForceOption}, {}, 2, split, reason)) {
     return ReportUsageError("export: " + reason);
   }
   const std::string& in = split.Files[0];
@@ -43,8 +45,13 @@ int RunExport(const std::vector<std::string>& words) {
   }
   const Mesh mesh = ObjectToMesh(read.Load.Object);
   WarnAboutEmptyPolygons(in, mesh);
-  const std::string heading = "exported by 3dotool from " + in;
+  // Escaped: a name is one line of a comment, whatever characters it holds.
+  const std::string heading = "exported by 3dotool from " + EscapeControls(in);
   const std::string text = off ? WriteOffText(mesh, heading) : WriteObjText(mesh, heading);
+  if (!OutputAllowed("export", out, {in}, OutputKind::Model, split.Options.count(ForceOption) != 0,
+                     reason)) {
+    return ReportFileError(out, reason);
+  }
   if (!ReplaceFile(out, reinterpret_cast<const uint8_t*>(text.data()), text.size(), reason)) {
     return ReportFileError(out, reason);
   }

@@ -1,6 +1,7 @@
 // 3dotool import IN OUT.3do [--fit]: an OBJ or OFF file into an object file.
 #include "3dotool/command_line.h"
 #include "3dotool/commands.h"
+#include "3dotool/file_guard.h"
 #include "3dotool/mesh_object.h"
 #include "3dotool/obj_reader.h"
 #include "3dotool/object_file.h"
@@ -52,7 +53,7 @@ bool ReadMeshFile(const std::string& name, Mesh& mesh, std::string& reason) {
 int RunImport(const std::vector<std::string>& words) {
   CommandWords split;
   std::string reason;
-  if (!SplitCommandWords(words, {"--fit"}, {}, 2, split, reason)) {
+  if (!SplitCommandWords(words, {"--fit", ForceOption}, {}, 2, split, reason)) {
     return ReportUsageError("import: " + reason);
   }
   const std::string& in = split.Files[0];
@@ -65,11 +66,15 @@ int RunImport(const std::vector<std::string>& words) {
   if (split.Options.count("--fit") != 0) {
     FitForViewer(object);
   }
-  if (!WriteObjectFile(out, object, reason)) {
+  if (!OutputAllowed("import", out, {in}, OutputKind::ObjectFile,
+                     split.Options.count(ForceOption) != 0, reason)) {
     return ReportFileError(out, reason);
   }
   if (!HasExtension(out, ".3do")) {
     ReportFileWarning(out, "the editor's Load Object lists only names ending in .3do.");
+  }
+  if (!WriteObjectFile(out, object, reason)) {
+    return ReportFileError(out, reason);
   }
   return ExitOk;
 }

@@ -2,6 +2,7 @@
 
 #include "model/object_codec.h"
 #include "platform/pc/file_store.h"
+#include "platform/pc/file_writer.h"
 
 ObjectFileRead ObjectFileFromBytes(const std::vector<uint8_t>& bytes) {
   ObjectFileRead read;

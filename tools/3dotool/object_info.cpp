@@ -4,6 +4,7 @@
 
 #include "3dotool/number_text.h"
 #include "3dotool/viewer_placement.h"
+#include "platform/pc/escaped_text.h"
 
 namespace {
 
@@ -47,10 +48,11 @@ std::string BoundingBoxText(const Object3D& object) {
 
 std::string DescribeObjectFile(const std::string& name, const ObjectFileRead& read) {
   if (!read.Load.Accepted) {
-    return name + ": " + RefusalText(read.Load) + "\n";
+    return EscapeControls(name) + ": " + RefusalText(read.Load) + "\n";
   }
   const Object3D& object = read.Load.Object;
-  std::string text = name + ": " + std::to_string(read.Bytes) + " bytes of an object record\n";
+  std::string text =
+      EscapeControls(name) + ": " + std::to_string(read.Bytes) + " bytes of an object record\n";
   text += "polygons: " + std::to_string(object.PolygonCount) + "\n";
   int points = 0;
   for (int i = 0; i < UsedPolygonCount(object); ++i) {

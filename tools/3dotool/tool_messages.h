@@ -7,6 +7,9 @@ constexpr int ExitOk = 0;
 constexpr int ExitFailure = 1;  // a file could not be read, converted or written
 constexpr int ExitUsage = 2;    // the command line was wrong
 
+// The names and messages are written with their control characters escaped (escaped_text.h): a
+// name or a word from a file cannot break the line or reach the terminal as a command.
+
 // "3dotool: FILE: message" on standard error; returns ExitFailure.
 int ReportFileError(const std::string& file, const std::string& message);
 // "3dotool: FILE: warning: message" on standard error.

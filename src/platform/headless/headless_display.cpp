@@ -1,21 +1,28 @@
 #include "platform/headless/headless_display.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 
 #include "platform/graph/screen.h"
 #include "platform/pc/console.h"
+#include "platform/pc/escaped_text.h"
 #include "platform/pc/halt.h"
 #include "platform/pc/keyboard.h"
 #include "platform/png/png_writer.h"
 
 namespace {
 
+// A run whose picture is missing has failed: it ends at once, so that nothing after the shot
+// runs and a script in CI notices.
 ShotTaker PngShotsIn(std::string dir) {
   return [dir = std::move(dir)](const std::string& name, const ScreenFrame& screen) {
+    const std::string path = dir + "/" + name + ".png";
     std::string error;
-    if (!WriteScreenPng(dir + "/" + name + ".png", screen, error)) {
-      ConsoleWriteErrorLine("cannot write the shot " + name + ": " + error);
+    if (!WriteScreenPng(path, screen, error)) {
+      std::fprintf(stderr, "tessaloom: cannot write the shot %s to %s: %s\n", name.c_str(),
+                   EscapeControls(path).c_str(), error.c_str());
+      Halt(1);
     }
   };
 }
@@ -74,7 +81,7 @@ void HeadlessDisplay::Feed() {
       if (!EarlierDone()) {
         return;
       }
-      takeShot_(item.Name, CurrentScreen());
+      takeShot_(ShotName(script_, item), CurrentScreen());
       lastDone_ = now_;
     }
     ++next_;

@@ -1,6 +1,7 @@
 // The headless display: no window. Keys come from a key script, the clock is virtual (it starts
 // at 0 in every run, moves by Delay, and jumps to the next key's moment when the program blocks
-// on a read), and <shot NAME> writes the visible screen to DIR/NAME.png, or hands it to a taker.
+// on a read), and <shot NAME> writes the visible screen to DIR/NAME.png, or hands it to a taker;
+// a shot that cannot be written ends the process at once with exit status 1 and a line naming it.
 //
 // A key or shot happens once everything before it in the script is done: every earlier key read
 // by the program, every earlier wait gone by. Script keys enter the keyboard only as it has room,

@@ -55,7 +55,7 @@ bool SafeShotName(const std::string& name) {
 }
 
 // The token between '<' and '>'.
-bool ParseToken(const std::string& body, ScriptItem& item, std::string& error) {
+bool ParseToken(const std::string& body, ScriptItem& item, KeyScript& script, std::string& error) {
   for (const NamedKey& named : NamedKeys) {
     if (SameWord(body, named.Name)) {
       item.Type = named.Key.Extended ? ScriptItem::ExtendedKey : ScriptItem::Key;
@@ -102,7 +102,8 @@ bool ParseToken(const std::string& body, ScriptItem& item, std::string& error) {
       return false;
     }
     item.Type = ScriptItem::Shot;
-    item.Name = arg;
+    item.ShotIndex = static_cast<uint32_t>(script.ShotNames.size());
+    script.ShotNames.push_back(arg);
     return true;
   }
   error = "unknown token <" + body + ">";
@@ -122,7 +123,7 @@ bool ParseLine(const std::string& line, KeyScript& script, std::string& error) {
         error = "'<' without its '>' (type <lt> for the character)";
         return false;
       }
-      if (!ParseToken(line.substr(i + 1, close - i - 1), item, error)) {
+      if (!ParseToken(line.substr(i + 1, close - i - 1), item, script, error)) {
         return false;
       }
       i = close + 1;
@@ -149,7 +150,10 @@ bool ParseLine(const std::string& line, KeyScript& script, std::string& error) {
 
 bool ParseKeyScript(const std::string& text, KeyScript& script, int& errorLine,
                     std::string& error) {
-  script.Items.clear();
+  script = KeyScript{};
+  // Every item takes at least one byte of the text: room for them all at once, and no copy of
+  // the items as they grow (pages never written take no memory).
+  script.Items.reserve(text.size());
   size_t start = 0;
   int lineNumber = 0;
   while (start <= text.size()) {
@@ -162,6 +166,11 @@ bool ParseKeyScript(const std::string& text, KeyScript& script, int& errorLine,
       line.pop_back();
     }
     ++lineNumber;
+    if (!IsUtf8(line)) {
+      error = "the text is not UTF-8";
+      errorLine = lineNumber;
+      return false;
+    }
     if (!ParseLine(line, script, error)) {
       errorLine = lineNumber;
       return false;

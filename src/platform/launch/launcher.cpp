@@ -3,16 +3,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <system_error>
 
 #include "platform/headless/headless_display.h"
 #include "platform/headless/key_script.h"
+#include "platform/headless/key_script_file.h"
 #include "platform/launch/echo_keys.h"
 #include "platform/pc/display.h"
+#include "platform/pc/escaped_text.h"
 #include "platform/pc/start_file.h"
 #include "platform/window/window_display.h"
 
@@ -82,7 +82,7 @@ int ParseOptions(int argc, char** argv, Options& options) {
     // After "--", and for any word not starting with "-", the word is the file.
     if (optionsEnded || arg.empty() || arg[0] != '-') {
       if (!options.File.empty()) {
-        return BadUsage("only one file can be opened, not also " + arg);
+        return BadUsage("only one file can be opened, not also " + EscapeControls(arg));
       }
       options.File = arg;
       continue;
@@ -126,7 +126,7 @@ int ParseOptions(int argc, char** argv, Options& options) {
         return BadUsage("--scale takes a whole number from 1 to 16");
       }
     } else {
-      return BadUsage("unknown option " + arg);
+      return BadUsage("unknown option " + EscapeControls(arg));
     }
   }
   return CheckCombination(options);
@@ -134,23 +134,16 @@ int ParseOptions(int argc, char** argv, Options& options) {
 
 // Reads and checks the key script and the shot folder; returns -1 to go on.
 int PrepareHeadless(const Options& options, KeyScript& script) {
-  std::ifstream in(options.Keys, std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "tessaloom: cannot read the key script %s\n", options.Keys.c_str());
-    return 2;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  int line = 0;
-  std::string error;
-  if (!ParseKeyScript(text.str(), script, line, error)) {
-    std::fprintf(stderr, "tessaloom: %s:%d: %s\n", options.Keys.c_str(), line, error.c_str());
+  std::string message;
+  if (!LoadKeyScript(options.Keys, script, message)) {
+    std::fprintf(stderr, "tessaloom: %s\n", message.c_str());
     return 2;
   }
   std::error_code fault;
   std::filesystem::create_directories(options.Shots, fault);
   if (!std::filesystem::is_directory(options.Shots)) {
-    std::fprintf(stderr, "tessaloom: cannot make the shot folder %s\n", options.Shots.c_str());
+    std::fprintf(stderr, "tessaloom: cannot make the shot folder %s\n",
+                 EscapeControls(options.Shots).c_str());
     return 2;
   }
   return -1;

@@ -2,30 +2,32 @@
 
 #include <png.h>
 
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <vector>
 
 #include "platform/graph/palette.h"
+#include "platform/pc/file_writer.h"
 #include "platform/picture/shown_picture.h"
 
 namespace {
 
-struct PngFile {
-  std::FILE* File = nullptr;
+struct PngStream {
   png_structp Png = nullptr;
   png_infop Info = nullptr;
-  ~PngFile() {
+  ~PngStream() {
     if (Png != nullptr) {
       png_destroy_write_struct(&Png, Info != nullptr ? &Info : nullptr);
     }
-    if (File != nullptr) {
-      std::fclose(File);
-    }
   }
 };
+
+void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
+  auto* bytes = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+  bytes->insert(bytes->end(), data, data + length);
+}
+
+void FlushNothing(png_structp /*png*/) {}
 
 // What libpng is told of a picture before its rows.
 struct PngLayout {
@@ -40,15 +42,11 @@ struct PngLayout {
 // Fills one row of the picture, packed as its layout says.
 using RowMaker = std::function<void(int y, uint8_t* row)>;
 
-// The one place a PNG file is written: the layout's header, then each row as makeRow fills it.
-bool WritePng(const std::string& path, const PngLayout& layout, const RowMaker& makeRow,
-              std::string& error) {
-  PngFile out;
-  out.File = std::fopen(path.c_str(), "wb");
-  if (out.File == nullptr) {
-    error = std::strerror(errno);
-    return false;
-  }
+// The one place a PNG is made, in memory: the layout's header, then each row as makeRow fills it.
+bool EncodePng(const PngLayout& layout, const RowMaker& makeRow, std::vector<uint8_t>& bytes,
+               std::string& error) {
+  bytes.clear();
+  PngStream out;
   out.Png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   out.Info = out.Png != nullptr ? png_create_info_struct(out.Png) : nullptr;
   if (out.Info == nullptr) {
@@ -61,7 +59,7 @@ bool WritePng(const std::string& path, const PngLayout& layout, const RowMaker& 
     error = "the PNG could not be written";
     return false;
   }
-  png_init_io(out.Png, out.File);
+  png_set_write_fn(out.Png, &bytes, AppendBytes, FlushNothing);
   png_set_IHDR(out.Png, out.Info, static_cast<png_uint_32>(layout.Width),
                static_cast<png_uint_32>(layout.Height), layout.BitDepth, layout.ColourType,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -74,10 +72,6 @@ bool WritePng(const std::string& path, const PngLayout& layout, const RowMaker& 
     png_write_row(out.Png, row.data());
   }
   png_write_end(out.Png, out.Info);
-  if (std::fflush(out.File) != 0) {
-    error = std::strerror(errno);
-    return false;
-  }
   return true;
 }
 
@@ -92,7 +86,7 @@ void PackRow(const uint8_t* pixels, int width, uint8_t* row) {
 
 }  // namespace
 
-bool WriteScreenPng(const std::string& path, const ScreenFrame& frame, std::string& error) {
+bool EncodeScreenPng(const ScreenFrame& frame, std::vector<uint8_t>& bytes, std::string& error) {
   PngLayout layout;
   layout.Width = frame.Graphics ? frame.Width : 640;
   layout.Height = frame.Graphics ? frame.Height : 480;
@@ -107,24 +101,25 @@ bool WriteScreenPng(const std::string& path, const ScreenFrame& frame, std::stri
                                        static_cast<png_byte>(colour)});
   }
   const int width = layout.Width;
-  return WritePng(
-      path, layout,
+  return EncodePng(
+      layout,
       [&frame, width](int y, uint8_t* row) {
         const uint8_t* source =
             frame.Graphics ? frame.Pixels + static_cast<size_t>(y) * static_cast<size_t>(width)
                            : nullptr;
         PackRow(source, width, row);
       },
-      error);
+      bytes, error);
 }
 
-bool WriteScreenPngAsShown(const std::string& path, const ScreenFrame& frame, std::string& error) {
+bool EncodeScreenPngAsShown(const ScreenFrame& frame, std::vector<uint8_t>& bytes,
+                            std::string& error) {
   const ShownPicture shown = ScreenAsShown(frame);
   PngLayout layout;
   layout.Width = shown.Width;
   layout.Height = shown.Height;
-  return WritePng(
-      path, layout,
+  return EncodePng(
+      layout,
       [&shown](int y, uint8_t* row) {
         const uint32_t* pixels = shown.Pixels.data() + static_cast<size_t>(y) * shown.Width;
         for (int x = 0; x < shown.Width; ++x) {
@@ -133,5 +128,17 @@ bool WriteScreenPngAsShown(const std::string& path, const ScreenFrame& frame, st
           row[3 * x + 2] = static_cast<uint8_t>(pixels[x]);
         }
       },
-      error);
+      bytes, error);
+}
+
+bool WriteScreenPng(const std::string& path, const ScreenFrame& frame, std::string& error) {
+  std::vector<uint8_t> bytes;
+  return EncodeScreenPng(frame, bytes, error) &&
+         ReplaceFile(path, bytes.data(), bytes.size(), error);
+}
+
+bool WriteScreenPngAsShown(const std::string& path, const ScreenFrame& frame, std::string& error) {
+  std::vector<uint8_t> bytes;
+  return EncodeScreenPngAsShown(frame, bytes, error) &&
+         ReplaceFile(path, bytes.data(), bytes.size(), error);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/pc/file_store.h"
+#include "platform/pc/file_writer.h"
 #include "platform/pc/utf8.h"
 #include "platform/web/page.h"
 

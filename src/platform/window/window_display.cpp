@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -13,6 +14,7 @@
 
 #include "platform/graph/screen.h"
 #include "platform/pc/console.h"
+#include "platform/pc/escaped_text.h"
 #include "platform/pc/halt.h"
 #include "platform/pc/keyboard.h"
 #include "platform/picture/picture_fit.h"
@@ -325,10 +327,13 @@ void WindowDisplay::TakeShot() {
   std::string error;
   std::error_code fault;
   const std::string folder = std::filesystem::current_path(fault).string();
+  // The path as it is (not through the console's code page), its control characters escaped.
   if (WriteHostShot(fault ? "." : folder, path, error)) {
-    ConsoleWriteLine(path);
+    std::printf("%s\n", EscapeControls(path).c_str());
+    std::fflush(stdout);
   } else {
-    ConsoleWriteErrorLine("tessaloom: cannot write a picture of the screen: " + error);
+    std::fprintf(stderr, "tessaloom: cannot write a picture of the screen into %s: %s\n",
+                 EscapeControls(fault ? "." : folder).c_str(), error.c_str());
   }
 }
 

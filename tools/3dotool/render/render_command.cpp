@@ -5,6 +5,7 @@
 
 #include "3dotool/command_line.h"
 #include "3dotool/commands.h"
+#include "3dotool/file_guard.h"
 #include "3dotool/object_file.h"
 #include "3dotool/text_lines.h"
 #include "3dotool/tool_messages.h"
@@ -70,7 +71,8 @@ bool SetUpView(const CommandWords& split, const Object3D& object, std::string& r
 int RunRender(const std::vector<std::string>& words) {
   CommandWords split;
   std::string reason;
-  if (!SplitCommandWords(words, {"--fill", "--parallel", "--depth", "--colors", "--as-shown"},
+  if (!SplitCommandWords(words,
+                         {"--fill", "--parallel", "--depth", "--colors", "--as-shown", ForceOption},
                          {"--depth", "--colors"}, 2, split, reason)) {
     return ReportUsageError("render: " + reason);
   }
@@ -88,6 +90,10 @@ int RunRender(const std::vector<std::string>& words) {
   }
   for (const std::string& warning : ObjectFileWarnings(read)) {
     ReportFileWarning(in, warning);
+  }
+  if (!OutputAllowed("render", out, {in}, OutputKind::Picture,
+                     split.Options.count(ForceOption) != 0, reason)) {
+    return ReportFileError(out, reason);
   }
   // The viewer's own start: its graphics, then a first frame with the identity applied.
   ViewerState state;

@@ -1,0 +1,106 @@
+#include "3dotool/file_guard.h"
+
+#include "3dotool/obj_reader.h"
+#include "3dotool/text_lines.h"
+#include "model/object_codec.h"
+#include "platform/pc/regular_file.h"
+
+namespace {
+
+// Enough of a file to tell its kind; a model larger than this is judged by its start.
+constexpr size_t SniffLimit = size_t{1} << 20;
+constexpr char PngSignature[] = "\x89PNG\r\n\x1a\n";
+constexpr char ExportHeading[] = "# exported by 3dotool";
+
+const char* KindName(OutputKind kind) {
+  switch (kind) {
+    case OutputKind::ObjectFile:
+      return "an object file";
+    case OutputKind::Picture:
+      return "a PNG picture";
+    case OutputKind::Model:
+      return "a model";
+  }
+  return "";
+}
+
+// OFF by its header word; OBJ when it reads as OBJ and has points; or one of our own exports.
+bool LooksLikeModel(const std::string& bytes) {
+  if (bytes.rfind(ExportHeading, 0) == 0) {
+    return true;
+  }
+  bool points = false;
+  for (const std::string& line : CommentFreeLines(bytes)) {
+    const std::vector<std::string> words = SplitWords(line);
+    if (words.empty()) {
+      continue;
+    }
+    if (words[0] == "OFF") {
+      return true;
+    }
+    points = points || words[0] == "v";
+  }
+  Mesh mesh;
+  std::string reason;
+  return points && ReadObjMesh(bytes, mesh, reason);
+}
+
+// The kind of the regular file's bytes, or false when it is none of them.
+bool KindOf(const std::string& bytes, uint64_t size, OutputKind& kind) {
+  if (bytes.rfind(std::string(PngSignature, 8), 0) == 0) {
+    kind = OutputKind::Picture;
+  } else if (size == static_cast<uint64_t>(ObjectFileSize)) {
+    kind = OutputKind::ObjectFile;
+  } else if (LooksLikeModel(bytes)) {
+    kind = OutputKind::Model;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// The file of another kind that stands at out, in words; empty when it may be replaced.
+std::string OtherKind(const std::string& out, const FileFacts& facts, OutputKind wanted) {
+  std::string bytes;
+  std::string reason;
+  if (facts.Size == 0 || !ReadRegularFile(out, SniffLimit, bytes, reason)) {
+    return "";  // an empty file holds nothing to lose; one that cannot be read, the write tells
+  }
+  OutputKind kind = wanted;
+  if (!KindOf(bytes, facts.Size, kind)) {
+    return "a file of another kind (" + std::to_string(facts.Size) + " bytes)";
+  }
+  return kind == wanted ? "" : KindName(kind);
+}
+
+}  // namespace
+
+bool OutputAllowed(const std::string& command, const std::string& out,
+                   const std::vector<std::string>& inputs, OutputKind kind, bool force,
+                   std::string& reason) {
+  const FileFacts facts = LookUpFile(out);
+  if (!facts.Exists) {
+    return true;
+  }
+  for (const std::string& in : inputs) {
+    if (SameFile(facts, LookUpFile(in))) {
+      reason = "is the input " + in + " itself; 3dotool never writes over its own input. " +
+               "Nothing was written.";
+      return false;
+    }
+  }
+  if (!facts.Regular) {
+    if (facts.IsLink) {
+      return true;  // the link itself is replaced; what it leads to is never opened
+    }
+    reason = facts.NotRegular + " Nothing was written.";
+    return false;
+  }
+  const std::string other = force ? "" : OtherKind(out, facts, kind);
+  if (!other.empty()) {
+    reason = "is " + other + ", not " + KindName(kind) + "; " + command + " replaces only " +
+             KindName(kind) + " unless given " + ForceOption + ". Nothing was written.";
+    return false;
+  }
+  return true;
+}
