@@ -8,7 +8,7 @@
 
 #include "platform/graph/palette.h"
 #include "platform/png/png_writer.h"
-#include "support/rgb_png.h"
+#include "support/picture.h"
 #include "support/scenario.h"
 
 namespace {
@@ -84,18 +84,18 @@ TEST(ShownPicture, WrittenAsAnRgbPngOfTheSamePixels) {
   std::string error;
   ASSERT_TRUE(WriteScreenPngAsShown(dir + "/shown.png", frame, error)) << error;
   ASSERT_TRUE(WriteScreenPng(dir + "/page.png", frame, error)) << error;
-  RgbPicture shown, own;
-  ASSERT_TRUE(ReadRgbPng(dir + "/shown.png", shown));
-  ASSERT_TRUE(ReadRgbPng(dir + "/page.png", own));
-  EXPECT_EQ(shown.ColourType, 2);
-  EXPECT_EQ(own.ColourType, 3);
+  Picture shown, own;
+  ASSERT_TRUE(ReadPicture(dir + "/shown.png", shown));
+  ASSERT_TRUE(ReadPicture(dir + "/page.png", own));
+  EXPECT_EQ(shown.PngColourType, 2);
+  EXPECT_EQ(own.PngColourType, 3);
   EXPECT_EQ(own.Width, 640);
   EXPECT_EQ(own.Height, 350);
   const ShownPicture want = ScreenAsShown(frame);
   ASSERT_EQ(shown.Width, want.Width);
   ASSERT_EQ(shown.Height, want.Height);
   for (size_t i = 0; i < want.Pixels.size(); ++i) {
-    ASSERT_EQ(shown.Pixels[i], want.Pixels[i] & 0xFFFFFFu) << i;
+    ASSERT_EQ(shown.Colours[i], want.Pixels[i] & 0xFFFFFFu) << i;
   }
   EXPECT_FALSE(WriteScreenPngAsShown(dir + "/no/such/shown.png", frame, error));
   EXPECT_FALSE(error.empty());

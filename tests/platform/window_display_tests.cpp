@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "support/rgb_png.h"
+#include "support/picture.h"
 #include "support/scenario.h"
 #include "support/window_program.h"
 #include "support/x_close.h"
@@ -20,10 +20,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // The screen once the window's top-left pixel shows the picture's white frame.
-bool WaitForPicture(const XServer& x, const WindowGeometry& where, XScreen& screen) {
+bool WaitForPicture(const XServer& x, const WindowGeometry& where, Picture& screen) {
   const auto end = Clock::now() + std::chrono::seconds(10);
   while (Clock::now() < end) {
-    if (x.ReadScreen(screen) && screen.At(where.X, where.Y) == 0xFFFFFF) {
+    if (x.ReadScreen(screen) && ColourAt(screen, where.X, where.Y) == 0xFFFFFF) {
       return true;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -47,10 +47,10 @@ std::vector<int> CodesOf(const std::string& out, std::vector<std::string>& other
 
 // Grey levels down one column of the picture: the white frame line at the top is 480/350 of a
 // row tall; only one row of the window may blend it with the black below.
-int BlendedRowsUnderTopLine(const XScreen& s, const WindowGeometry& w) {
+int BlendedRowsUnderTopLine(const Picture& s, const WindowGeometry& w) {
   int blended = 0;
   for (int y = w.Y; y < w.Y + 8; ++y) {
-    const uint32_t p = s.At(w.X + w.Width / 2, y);
+    const uint32_t p = ColourAt(s, w.X + w.Width / 2, y);
     if (p != 0xFFFFFF && p != 0) {
       ++blended;
     }
@@ -73,16 +73,16 @@ TEST(WindowDisplay, KeysFromARealServerAndTheFourByThreePicture) {
   // picture filling it, its 350 lines as tall as 480.
   EXPECT_EQ(w.Width, 1280);
   EXPECT_EQ(w.Height, 960);
-  XScreen s;
+  Picture s;
   ASSERT_TRUE(WaitForPicture(x, w, s)) << program.Err();
   const int right = w.X + w.Width - 1, bottom = w.Y + w.Height - 1;
   const int midX = w.X + w.Width / 2, midY = w.Y + w.Height / 2;
-  EXPECT_EQ(s.At(midX, w.Y), 0xFFFFFFu);  // the frame's top, bottom, left and right lines
-  EXPECT_EQ(s.At(midX, bottom), 0xFFFFFFu);
-  EXPECT_EQ(s.At(w.X, midY), 0xFFFFFFu);
-  EXPECT_EQ(s.At(right, midY), 0xFFFFFFu);
-  EXPECT_EQ(s.At(w.X + 2, midY), 0u);  // 640 columns at 2x: exactly 2 pixels a column
-  EXPECT_EQ(s.At(midX, w.Y + 4), 0u);
+  EXPECT_EQ(ColourAt(s, midX, w.Y), 0xFFFFFFu);  // the frame's top, bottom, left and right lines
+  EXPECT_EQ(ColourAt(s, midX, bottom), 0xFFFFFFu);
+  EXPECT_EQ(ColourAt(s, w.X, midY), 0xFFFFFFu);
+  EXPECT_EQ(ColourAt(s, right, midY), 0xFFFFFFu);
+  EXPECT_EQ(ColourAt(s, w.X + 2, midY), 0u);  // 640 columns at 2x: exactly 2 pixels a column
+  EXPECT_EQ(ColourAt(s, midX, w.Y + 4), 0u);
   EXPECT_LE(BlendedRowsUnderTopLine(s, w), 1);  // sharp: at most one row of blend at a seam
 
   OnDisplay(x, "xdotool windowfocus --sync " + id);
@@ -103,11 +103,11 @@ TEST(WindowDisplay, KeysFromARealServerAndTheFourByThreePicture) {
   // Ctrl+F5 reached no program: it wrote the screen as the window shows it and printed where.
   ASSERT_EQ(other.size(), 1u) << program.Out();
   EXPECT_EQ(other[0], program.Dir + "/tessaloom_001.png");
-  RgbPicture shot;
-  ASSERT_TRUE(ReadRgbPng(other[0], shot));
+  Picture shot;
+  ASSERT_TRUE(ReadPicture(other[0], shot));
   EXPECT_EQ(shot.Width, 640);
   EXPECT_EQ(shot.Height, 480);
-  EXPECT_EQ(shot.At(0, 0), 0xFFFFFFu);
+  EXPECT_EQ(ColourAt(shot, 0, 0), 0xFFFFFFu);
 }
 
 TEST(WindowDisplay, ClosingTheWindowEndsTheProgramWithStatusZero) {

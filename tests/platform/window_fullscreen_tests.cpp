@@ -19,17 +19,18 @@ const WindowGeometry WholeScreen{0, 0, 1920, 1080};
 // Whether the key echo's screen (640x350, a white frame round its edge, black inside, the title
 // at the top) fills the window's 4:3 place: the frame's four lines on the place's edges, black
 // just inside them and in the bars beyond.
-bool PictureFits(const XScreen& s, const WindowGeometry& w) {
+bool PictureFits(const Picture& s, const WindowGeometry& w) {
   const PictureRect r = FitPicture(w.Width, w.Height);
   const int left = w.X + r.X, top = w.Y + r.Y;
   const int right = left + r.Width - 1, bottom = top + r.Height - 1;
   const int midX = left + r.Width / 2, midY = top + r.Height / 2, in = r.Width / 64;
-  const bool frame = s.At(midX, top) == White && s.At(midX, bottom) == White &&
-                     s.At(left, midY) == White && s.At(right, midY) == White;
-  const bool inside =
-      s.At(left + in, midY) == 0 && s.At(right - in, midY) == 0 && s.At(midX, bottom - in) == 0;
-  const bool bars = (r.X == 0 || (s.At(w.X, midY) == 0 && s.At(right + 1, midY) == 0)) &&
-                    (r.Y == 0 || (s.At(midX, w.Y) == 0 && s.At(midX, bottom + 1) == 0));
+  const bool frame = ColourAt(s, midX, top) == White && ColourAt(s, midX, bottom) == White &&
+                     ColourAt(s, left, midY) == White && ColourAt(s, right, midY) == White;
+  const bool inside = ColourAt(s, left + in, midY) == 0 && ColourAt(s, right - in, midY) == 0 &&
+                      ColourAt(s, midX, bottom - in) == 0;
+  const bool bars =
+      (r.X == 0 || (ColourAt(s, w.X, midY) == 0 && ColourAt(s, right + 1, midY) == 0)) &&
+      (r.Y == 0 || (ColourAt(s, midX, w.Y) == 0 && ColourAt(s, midX, bottom + 1) == 0));
   return frame && inside && bars;
 }
 
@@ -38,7 +39,7 @@ bool PictureFits(const XScreen& s, const WindowGeometry& w) {
 bool SettlesAs(const XServer& x, const std::string& id, const WindowGeometry* want,
                WindowGeometry& got) {
   const auto end = Clock::now() + std::chrono::seconds(5);
-  XScreen s;
+  Picture s;
   while (Clock::now() < end) {
     const bool placed = WindowPlace(x, id, got) &&
                         (want != nullptr ? got == *want : got.Width == 1280 && got.Height == 960);

@@ -13,17 +13,19 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The window's part of the screen, 0xRRGGBB a pixel, once its pixel at (x, y) is this colour.
+// The window's part of the screen, a true-colour picture, once its pixel at (x, y) is this colour.
 bool WaitForWindowPixel(const XServer& x, const WindowGeometry& w, int px, int py, uint32_t colour,
-                        std::vector<uint32_t>& pixels) {
+                        Picture& window) {
   const auto end = Clock::now() + std::chrono::seconds(10);
-  XScreen s;
+  Picture s;
   while (Clock::now() < end) {
-    if (x.ReadScreen(s) && s.At(w.X + px, w.Y + py) == colour) {
-      pixels.clear();
+    if (x.ReadScreen(s) && ColourAt(s, w.X + px, w.Y + py) == colour) {
+      window = Picture{};
+      window.Width = w.Width;
+      window.Height = w.Height;
       for (int y = 0; y < w.Height; ++y) {
         for (int xx = 0; xx < w.Width; ++xx) {
-          pixels.push_back(s.At(w.X + xx, w.Y + y));
+          window.Colours.push_back(ColourAt(s, w.X + xx, w.Y + y));
         }
       }
       return true;
@@ -54,7 +56,7 @@ TEST(WindowShot, CtrlF5PicturesTheViewerAsTheWindowShowsIt) {
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   OnDisplay(x, "xdotool key --delay 40 Down Down Down Down Return");
   // The banner's green under its second line, 480/350 as low in the window as on the page.
-  std::vector<uint32_t> window;
+  Picture window;
   ASSERT_TRUE(WaitForWindowPixel(x, w, 175, 45 * 480 / 350, 0x00AA00, window)) << program.Err();
   OnDisplay(x, "xdotool key ctrl+F5");
   const auto end = Clock::now() + std::chrono::seconds(10);
@@ -66,18 +68,18 @@ TEST(WindowShot, CtrlF5PicturesTheViewerAsTheWindowShowsIt) {
   EXPECT_EQ(program.Status, 0) << program.Err();
   EXPECT_EQ(program.Out().substr(0, program.Out().find('\n')), dir + "/tessaloom_001.png");
 
-  RgbPicture shot, rendered;
-  ASSERT_TRUE(ReadRgbPng(dir + "/tessaloom_001.png", shot));
+  Picture shot, rendered;
+  ASSERT_TRUE(ReadPicture(dir + "/tessaloom_001.png", shot));
   ASSERT_EQ(RunTool(dir, {"render", "cube.3do", "render.png", "--as-shown"}).Status, 0);
-  ASSERT_TRUE(ReadRgbPng(dir + "/render.png", rendered));
+  ASSERT_TRUE(ReadPicture(dir + "/render.png", rendered));
   ASSERT_EQ(shot.Width, 640);
   ASSERT_EQ(shot.Height, 480);
-  EXPECT_TRUE(shot.Pixels == rendered.Pixels);
+  EXPECT_EQ(DifferingPixels(shot, rendered), 0);
   // At 640x480 the window shows the picture pixel for pixel: the cube as tall as in the window.
-  EXPECT_TRUE(shot.Pixels == window);
-  const LitBox cube = CubeBox(shot.Pixels, 480);
-  EXPECT_GT(cube.Width(), 120);
-  EXPECT_NEAR(cube.Height(), cube.Width() * 480.0 / 350, 1.0);
+  EXPECT_EQ(DifferingPixels(shot, window), 0);
+  const PixelRect cube = CubeBox(shot, 480);
+  EXPECT_GT(WidthOf(cube), 120);
+  EXPECT_NEAR(HeightOf(cube), WidthOf(cube) * 480.0 / 350, 1.0);
 }
 
 }  // namespace

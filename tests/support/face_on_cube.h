@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "support/rgb_png.h"
+#include "support/picture.h"
 
 // The object file of a cube seen face-on, its front face about 134 pixels square on the page.
 std::string FaceOnCubeFile();
-// The box of the cube's white lines in a 640-wide picture of the viewer of height pageHeight
-// (the page's 350 or the 480 of a picture as shown), below the banner.
-LitBox CubeBox(const std::vector<uint32_t>& pixels, int pageHeight);
+// The box of the cube's white lines (pixels that are Lit) in a 640-wide picture of the viewer of
+// height pageHeight (the page's 350 or the 480 of a picture as shown), below the banner.
+PixelRect CubeBox(const Picture& picture, int pageHeight);

@@ -5,6 +5,60 @@
 #include <algorithm>
 
 #include "platform/graph/palette.h"
+#include "support/files.h"
+
+namespace {
+
+// The IHDR chunk comes first: its colour type is the file's 26th byte.
+constexpr size_t ColourTypeAt = 25;
+
+// Reads the PNG begun in image as libpng maps it to its own palette, which for a palette PNG
+// keeps the file's indexes and colours.
+bool ReadIndexed(png_image& image, Picture& picture) {
+  image.format = PNG_FORMAT_RGB_COLORMAP;
+  picture.Indexes.assign(PNG_IMAGE_SIZE(image), 0);
+  std::vector<uint8_t> colormap(PNG_IMAGE_COLORMAP_SIZE(image));
+  if (png_image_finish_read(&image, nullptr, picture.Indexes.data(), 0, colormap.data()) == 0) {
+    return false;
+  }
+  for (size_t i = 0; i + 2 < colormap.size(); i += 3) {
+    picture.Palette.push_back(
+        static_cast<uint32_t>(colormap[i] << 16 | colormap[i + 1] << 8 | colormap[i + 2]));
+  }
+  return true;
+}
+
+bool ReadTrueColour(png_image& image, Picture& picture) {
+  image.format = PNG_FORMAT_RGB;
+  std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
+  if (png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr) == 0) {
+    return false;
+  }
+  picture.Colours.resize(rgb.size() / 3);
+  for (size_t i = 0; i < picture.Colours.size(); ++i) {
+    picture.Colours[i] =
+        static_cast<uint32_t>(rgb[3 * i] << 16 | rgb[3 * i + 1] << 8 | rgb[3 * i + 2]);
+  }
+  return true;
+}
+
+template <typename Holds>
+PixelRect BoxWhere(const PixelRect& area, Holds holds) {
+  PixelRect box{area.X2 + 1, area.Y2 + 1, area.X1 - 1, area.Y1 - 1};
+  for (int y = area.Y1; y <= area.Y2; ++y) {
+    for (int x = area.X1; x <= area.X2; ++x) {
+      if (holds(x, y)) {
+        box = {std::min(box.X1, x), std::min(box.Y1, y), std::max(box.X2, x), std::max(box.Y2, y)};
+      }
+    }
+  }
+  if (box.X1 > box.X2) {
+    return {0, 0, -1, -1};
+  }
+  return box;
+}
+
+}  // namespace
 
 Picture PictureOf(const ScreenFrame& frame) {
   Picture picture;
@@ -27,33 +81,43 @@ Picture ScreenPicture() {
 }
 
 bool ReadPicture(const std::string& path, Picture& picture) {
+  const std::string bytes = ReadFileBytes(path);
+  if (bytes.size() <= ColourTypeAt) {
+    return false;
+  }
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
-  if (png_image_begin_read_from_file(&image, path.c_str()) == 0) {
+  if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) {
     return false;
   }
-  image.format = PNG_FORMAT_RGB_COLORMAP;
+  picture = Picture{};
   picture.Width = static_cast<int>(image.width);
   picture.Height = static_cast<int>(image.height);
-  picture.Indexes.assign(PNG_IMAGE_SIZE(image), 0);
-  std::vector<uint8_t> colormap(PNG_IMAGE_COLORMAP_SIZE(image));
-  if (png_image_finish_read(&image, nullptr, picture.Indexes.data(), 0, colormap.data()) == 0) {
-    return false;
+  picture.PngColourType = static_cast<unsigned char>(bytes[ColourTypeAt]);
+  if ((image.format & PNG_FORMAT_FLAG_COLORMAP) != 0) {
+    return ReadIndexed(image, picture);
   }
-  picture.Palette.clear();
-  for (size_t i = 0; i + 2 < colormap.size(); i += 3) {
-    picture.Palette.push_back(
-        static_cast<uint32_t>(colormap[i] << 16 | colormap[i + 1] << 8 | colormap[i + 2]));
-  }
-  return true;
+  return ReadTrueColour(image, picture);
+}
+
+bool TrueColour(const Picture& picture) {
+  return !picture.Colours.empty();
 }
 
 PixelRect WholePicture(const Picture& picture) {
   return {0, 0, picture.Width - 1, picture.Height - 1};
 }
 
+int WidthOf(const PixelRect& rect) {
+  return std::max(0, rect.X2 - rect.X1 + 1);
+}
+
+int HeightOf(const PixelRect& rect) {
+  return std::max(0, rect.Y2 - rect.Y1 + 1);
+}
+
 int PixelAt(const Picture& picture, int x, int y) {
-  if (x < 0 || y < 0 || x >= picture.Width || y >= picture.Height) {
+  if (TrueColour(picture) || x < 0 || y < 0 || x >= picture.Width || y >= picture.Height) {
     return -1;
   }
   return picture.Indexes[static_cast<size_t>(y) * static_cast<size_t>(picture.Width) +
@@ -61,6 +125,13 @@ int PixelAt(const Picture& picture, int x, int y) {
 }
 
 uint32_t ColourAt(const Picture& picture, int x, int y) {
+  if (TrueColour(picture)) {
+    if (x < 0 || y < 0 || x >= picture.Width || y >= picture.Height) {
+      return NoColour;
+    }
+    return picture.Colours[static_cast<size_t>(y) * static_cast<size_t>(picture.Width) +
+                           static_cast<size_t>(x)];
+  }
   const int index = PixelAt(picture, x, y);
   if (index < 0 || static_cast<size_t>(index) >= picture.Palette.size()) {
     return NoColour;
@@ -79,27 +150,31 @@ int CountColour(const Picture& picture, const PixelRect& rect, int index) {
 }
 
 PixelRect BoundingBox(const Picture& picture, const PixelRect& area, int background) {
-  PixelRect box{area.X2 + 1, area.Y2 + 1, area.X1 - 1, area.Y1 - 1};
-  for (int y = area.Y1; y <= area.Y2; ++y) {
-    for (int x = area.X1; x <= area.X2; ++x) {
-      const int index = PixelAt(picture, x, y);
-      if (index >= 0 && index != background) {
-        box = {std::min(box.X1, x), std::min(box.Y1, y), std::max(box.X2, x), std::max(box.Y2, y)};
-      }
-    }
-  }
-  if (box.X1 > box.X2) {
-    return {0, 0, -1, -1};
-  }
-  return box;
+  return BoxWhere(area, [&](int x, int y) {
+    const int index = PixelAt(picture, x, y);
+    return index >= 0 && index != background;
+  });
+}
+
+PixelRect BoundingBox(const Picture& picture, const PixelRect& area,
+                      const std::function<bool(uint32_t colour)>& holds) {
+  return BoxWhere(area, [&](int x, int y) {
+    const uint32_t colour = ColourAt(picture, x, y);
+    return colour != NoColour && holds(colour);
+  });
+}
+
+bool Lit(uint32_t colour) {
+  return ((colour >> 8) & 0xFF) >= 0x80;
 }
 
 int DifferingPixels(const Picture& a, const Picture& b, const PixelRect& area) {
+  const bool byColourOnly = TrueColour(a) || TrueColour(b);
   int differing = 0;
   for (int y = area.Y1; y <= area.Y2; ++y) {
     for (int x = area.X1; x <= area.X2; ++x) {
-      const int index = PixelAt(a, x, y);
-      if (index != PixelAt(b, x, y) || ColourAt(a, x, y) != ColourAt(b, x, y)) {
+      const bool index = !byColourOnly && PixelAt(a, x, y) != PixelAt(b, x, y);
+      if (index || ColourAt(a, x, y) != ColourAt(b, x, y)) {
         ++differing;
       }
     }

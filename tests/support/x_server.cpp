@@ -80,7 +80,7 @@ XServer::~XServer() {
   std::filesystem::remove_all(frameDir_, ignored);
 }
 
-bool XServer::ReadScreen(XScreen& screen) const {
+bool XServer::ReadScreen(Picture& screen) const {
   const std::string file = ReadFileBytes(frameDir_ + "/Xvfb_screen0");
   if (file.size() < 100) {
     return false;
@@ -91,19 +91,20 @@ bool XServer::ReadScreen(XScreen& screen) const {
   const uint32_t bitsPerPixel = BigEndian32(file, 44);
   const uint32_t bytesPerLine = BigEndian32(file, 48);
   const uint32_t colours = BigEndian32(file, 76);
+  screen = Picture{};
   screen.Width = static_cast<int>(BigEndian32(file, 16));
   screen.Height = static_cast<int>(BigEndian32(file, 20));
   const size_t start = headerSize + colours * 12;
   if (bitsPerPixel != 32 || file.size() < start + size_t{bytesPerLine} * screen.Height) {
     return false;
   }
-  screen.Pixels.assign(static_cast<size_t>(screen.Width) * screen.Height, 0);
+  screen.Colours.assign(static_cast<size_t>(screen.Width) * screen.Height, 0);
   for (int y = 0; y < screen.Height; ++y) {
     for (int x = 0; x < screen.Width; ++x) {
       const size_t at = start + size_t{bytesPerLine} * y + size_t{4} * x;
       const uint32_t msb = BigEndian32(file, at);
       const uint32_t value = byteOrder == 0 ? __builtin_bswap32(msb) : msb;
-      screen.Pixels[static_cast<size_t>(y * screen.Width + x)] = value & 0xFFFFFF;
+      screen.Colours[static_cast<size_t>(y * screen.Width + x)] = value & 0xFFFFFF;
     }
   }
   return true;

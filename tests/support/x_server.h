@@ -4,17 +4,9 @@
 
 #include <sys/types.h>
 
-#include <cstdint>
 #include <string>
-#include <vector>
 
-// The screen of the server: 0xRRGGBB a pixel, row by row.
-struct XScreen {
-  int Width = 0;
-  int Height = 0;
-  std::vector<uint32_t> Pixels;
-  uint32_t At(int x, int y) const { return Pixels[static_cast<size_t>(y * Width + x)]; }
-};
+#include "support/picture.h"
 
 class XServer {
  public:
@@ -27,8 +19,8 @@ class XServer {
   static bool Installed();  // Xvfb is on the PATH
   bool Running() const { return pid_ > 0 && !display_.empty(); }
   const std::string& Display() const { return display_; }  // ":N"
-  // Reads the screen as it is now; false when it cannot.
-  bool ReadScreen(XScreen& screen) const;
+  // Reads the screen as it is now, a true-colour picture; false when it cannot.
+  bool ReadScreen(Picture& screen) const;
 
  private:
   pid_t pid_ = -1;

@@ -21,16 +21,14 @@ TEST(ToolRender, AsShownIsThePageInTheWindowsProportions) {
     ASSERT_EQ(RunTool(dir, plain).Status, 0);
     const RunResult run = RunTool(dir, shown);
     ASSERT_EQ(run.Status, 0) << run.Err;
-    Picture page;
-    RgbPicture picture, pageColours;
+    Picture page, picture;
     ASSERT_TRUE(ReadPicture(dir + "/page.png", page));
-    ASSERT_TRUE(ReadRgbPng(dir + "/page.png", pageColours));
-    ASSERT_TRUE(ReadRgbPng(dir + "/shown.png", picture));
+    ASSERT_TRUE(ReadPicture(dir + "/shown.png", picture));
     EXPECT_EQ(page.Width, 640);
     EXPECT_EQ(page.Height, 350);
     ASSERT_EQ(picture.Width, 640);
     ASSERT_EQ(picture.Height, 480);
-    EXPECT_EQ(picture.ColourType, 2);
+    EXPECT_EQ(picture.PngColourType, 2);
 
     // Exactly the page as the window converts it.
     ScreenFrame frame;
@@ -41,16 +39,16 @@ TEST(ToolRender, AsShownIsThePageInTheWindowsProportions) {
     frame.BkColor = options.empty() ? 0 : 1;
     const ShownPicture want = ScreenAsShown(frame);
     for (size_t i = 0; i < want.Pixels.size(); ++i) {
-      ASSERT_EQ(picture.Pixels[i], want.Pixels[i] & 0xFFFFFFu) << i;
+      ASSERT_EQ(picture.Colours[i], want.Pixels[i] & 0xFFFFFFu) << i;
     }
 
     // Square on the page, as wide and 480/350 as tall as shown: the window's proportions.
-    const LitBox onPage = CubeBox(pageColours.Pixels, 350);
-    const LitBox asShown = CubeBox(picture.Pixels, 480);
-    EXPECT_EQ(onPage.Width(), onPage.Height());
-    EXPECT_GT(onPage.Width(), 120);
-    EXPECT_EQ(asShown.Width(), onPage.Width());
-    EXPECT_NEAR(asShown.Height(), onPage.Height() * 480.0 / 350, 1.0);
+    const PixelRect onPage = CubeBox(page, 350);
+    const PixelRect asShown = CubeBox(picture, 480);
+    EXPECT_EQ(WidthOf(onPage), HeightOf(onPage));
+    EXPECT_GT(WidthOf(onPage), 120);
+    EXPECT_EQ(WidthOf(asShown), WidthOf(onPage));
+    EXPECT_NEAR(HeightOf(asShown), HeightOf(onPage) * 480.0 / 350, 1.0);
   }
 }
 
