@@ -21,8 +21,10 @@ ensure_packages() {
   $sudo apt-get install -y -q --no-install-recommends "${missing[@]}" </dev/null
 }
 
-# What building the program needs.
-BUILD_PACKAGES=(g++ make cmake pkg-config libpng-dev libsdl2-dev)
+# What building the program needs: 3dotool reads other programs' models with assimp and
+# simplifies them with meshoptimizer.
+BUILD_PACKAGES=(g++ make cmake pkg-config libpng-dev libsdl2-dev libassimp-dev
+                libmeshoptimizer-dev)
 # What the tests need besides: GoogleTest, a virtual X server, a key sender and the X client
 # library for the window test, and a PNG reader's tools.
 TEST_PACKAGES=(googletest libgtest-dev xvfb xdotool xauth libx11-dev)
