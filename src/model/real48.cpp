@@ -126,22 +126,6 @@ Real48 Real48FromInt(long value) {
   return Real48Round40(negative, magnitude, 0);
 }
 
-double Real48ToDouble(Real48 value) {
-  // Every 6-byte value is a normal double: its bits are put together directly, which the model
-  // readers' geometry, converting every coordinate of large models, relies on to be quick.
-  const uint8_t* b = value.Bytes;
-  if (b[0] == 0) {
-    return 0.0;
-  }
-  const uint64_t fraction = uint64_t{b[1]} | uint64_t{b[2]} << 8 | uint64_t{b[3]} << 16 |
-                            uint64_t{b[4]} << 24 | uint64_t{b[5] & 0x7Fu} << 32;
-  const uint64_t exponent = uint64_t{b[0]} - 129 + 1023;
-  const uint64_t bits = uint64_t{b[5] & 0x80u} << 56 | exponent << 52 | fraction << 13;
-  double result = 0;
-  std::memcpy(&result, &bits, sizeof result);
-  return result;
-}
-
 Real48 Real48FromDouble(double value) {
   if (!std::isfinite(value)) {
     return Real48{};

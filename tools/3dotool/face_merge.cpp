@@ -161,19 +161,26 @@ bool JoinLoops(Merging& m, const uint32_t* r, size_t nr, const uint32_t* s, size
   for (size_t k = 1; k + 1 < ns - shared + 1; ++k) {
     m.Work.push_back(s[(at + k) % ns]);
   }
-  std::vector<uint32_t> sorted = m.Work;
-  std::sort(sorted.begin(), sorted.end());
-  return std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end() &&
-         m.Work.size() <= LongestLoop;
+  if (m.Work.size() > LongestLoop) {
+    return false;
+  }
+  for (size_t i = 0; i < m.Work.size(); ++i) {
+    for (size_t j = i + 1; j < m.Work.size(); ++j) {
+      if (m.Work[i] == m.Work[j]) {
+        return false;
+      }
+    }
+  }
+  return true;
 }
 
-// Merges polygon s into polygon r when they may be; the merged one is kept under the smaller.
-bool TryMerge(Merging& m, uint32_t& r, uint32_t s) {
+// Merges polygon s into polygon r, whose plane is pr, when they may be; the merged one is kept
+// under the smaller.
+bool TryMerge(Merging& m, uint32_t& r, const Plane& pr, uint32_t s) {
   size_t nr = 0;
   size_t ns = 0;
   const uint32_t* lr = LoopOf(m, r, nr);
   const uint32_t* ls = LoopOf(m, s, ns);
-  const Plane pr = PlaneOf(m, r);
   if (!pr.Valid || !LoopInPlane(m.Mesh->Points, ls, ns, pr, m.Tolerance)) {
     return false;
   }
@@ -213,6 +220,7 @@ bool Grow(Merging& m, uint32_t polygon) {
     merged = false;
     size_t count = 0;
     const uint32_t* loop = LoopOf(m, polygon, count);
+    const Plane plane = PlaneOf(m, polygon);
     for (size_t i = 0; i < count && !merged; ++i) {
       const uint32_t a = loop[i];
       const uint32_t b = loop[(i + 1) % count];
@@ -223,7 +231,7 @@ bool Grow(Merging& m, uint32_t polygon) {
           continue;
         }
         const uint32_t other = Find(m.Root, face);
-        merged = other != polygon && TryMerge(m, polygon, other);
+        merged = other != polygon && TryMerge(m, polygon, plane, other);
       }
     }
     grown = grown || merged;

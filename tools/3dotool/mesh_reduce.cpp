@@ -2,7 +2,11 @@
 
 #include <meshoptimizer.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "3dotool/face_merge.h"
+#include "3dotool/hull_sample.h"
 #include "3dotool/mesh_deviation.h"
 #include "3dotool/polygon_shape.h"
 
@@ -38,19 +42,18 @@ Triangles TrianglesOf(const IndexedMesh& mesh) {
   return t;
 }
 
-// At most target triangles of `from`: the simplifier that keeps the surface's shape where it
-// gets there, else the one that reaches any count.
-std::vector<uint32_t> Simplify(const std::vector<uint32_t>& from, const Triangles& t,
-                               size_t target) {
+// At most target triangles of `from`, by the simplifier that keeps the surface's shape (false:
+// nothing when it stops short of the target) or by the one that reaches any count (true).
+std::vector<uint32_t> Simplify(const std::vector<uint32_t>& from, const Triangles& t, size_t target,
+                               bool sloppy) {
   std::vector<uint32_t> result(from.size());
   const size_t points = t.Positions.size() / 3;
-  size_t count = meshopt_simplify(result.data(), from.data(), from.size(), t.Positions.data(),
-                                  points, 3 * sizeof(float), 3 * target, 1.0f, 0, nullptr);
-  if (count > 3 * target) {
-    count = meshopt_simplifySloppy(result.data(), from.data(), from.size(), t.Positions.data(),
-                                   points, 3 * sizeof(float), 3 * target, 1.0f, nullptr);
-  }
-  result.resize(count);
+  const size_t count =
+      sloppy ? meshopt_simplifySloppy(result.data(), from.data(), from.size(), t.Positions.data(),
+                                      points, 3 * sizeof(float), 3 * target, 1.0f, nullptr)
+             : meshopt_simplify(result.data(), from.data(), from.size(), t.Positions.data(), points,
+                                3 * sizeof(float), 3 * target, 1.0f, 0, nullptr);
+  result.resize(count > 3 * target ? 0 : count);
   return result;
 }
 
@@ -71,6 +74,62 @@ IndexedMesh MeshOfTriangles(const IndexedMesh& model, const std::vector<uint32_t
   return mesh;
 }
 
+// The loops as a mesh over copies of only the points they use.
+IndexedMesh MeshOfLoops(const IndexedMesh& model, const std::vector<std::vector<uint32_t>>& loops) {
+  std::vector<uint32_t> corners;
+  IndexedMesh mesh;
+  std::vector<uint32_t> number(model.Points.size(), 0xFFFFFFFFu);
+  for (const std::vector<uint32_t>& loop : loops) {
+    for (uint32_t c : loop) {
+      if (number[c] == 0xFFFFFFFFu) {
+        number[c] = static_cast<uint32_t>(mesh.Points.size());
+        mesh.Points.push_back(model.Points[c]);
+      }
+      mesh.Corners.push_back(number[c]);
+    }
+    mesh.FaceEnds.push_back(static_cast<uint32_t>(mesh.Corners.size()));
+  }
+  return mesh;
+}
+
+// The triangles with, for each side of the model's box, the corner nearest the model's point
+// furthest out that way moved onto that point: simplifying wears the extremes away, and with
+// them the model's size.
+std::vector<uint32_t> KeepExtremes(const IndexedMesh& model, std::vector<uint32_t> corners) {
+  if (corners.empty()) {
+    return corners;
+  }
+  std::vector<uint32_t> moved;
+  for (int side = 0; side < 6; ++side) {
+    const int axis = side / 2;
+    const double sign = side % 2 ? -1 : 1;
+    auto along = [&](uint32_t p) {
+      const Vec3 v = VectorOf(model.Points[p]);
+      return sign * (axis == 0 ? v.X : axis == 1 ? v.Y : v.Z);
+    };
+    uint32_t furthest = model.Corners[0];
+    for (uint32_t c : model.Corners) {
+      furthest = along(c) > along(furthest) ? c : furthest;
+    }
+    const Vec3 target = VectorOf(model.Points[furthest]);
+    uint32_t nearest = corners[0];
+    double best = HUGE_VAL;
+    for (uint32_t c : corners) {
+      const double d = Length(Minus(VectorOf(model.Points[c]), target));
+      if (d < best) {
+        best = d;
+        nearest = c;
+      }
+    }
+    if (nearest == furthest || std::find(moved.begin(), moved.end(), nearest) != moved.end()) {
+      continue;
+    }
+    std::replace(corners.begin(), corners.end(), nearest, furthest);
+    moved.push_back(furthest);
+  }
+  return corners;
+}
+
 }  // namespace
 
 bool ReduceToFit(IndexedMesh& mesh, bool merge, double tolerance, double& deviation,
@@ -78,23 +137,62 @@ bool ReduceToFit(IndexedMesh& mesh, bool merge, double tolerance, double& deviat
   const Triangles t = TrianglesOf(mesh);
   std::vector<uint32_t> base = t.Corners;
   if (base.size() > 3 * FirstCut) {
-    base = Simplify(base, t, FirstCut);
+    std::vector<uint32_t> cut = Simplify(base, t, FirstCut, false);
+    base = cut.empty() ? Simplify(base, t, FirstCut, true) : cut;
   }
+  // Each try is judged by how far it strays from the first cut, the best that fits is kept.
+  const IndexedMesh reference = MeshOfTriangles(mesh, base);
+  IndexedMesh best;
+  double bestDeviation = HUGE_VAL;
   for (size_t target : Targets) {
     if (3 * target > base.size() && target != 4) {
       continue;
     }
-    IndexedMesh candidate = MeshOfTriangles(mesh, Simplify(base, t, target));
+    const std::vector<uint32_t> kept = Simplify(base, t, target, false);
+    const std::vector<uint32_t> sloppy = Simplify(base, t, target, true);
+    for (const std::vector<uint32_t>& corners :
+         {kept, KeepExtremes(mesh, kept), sloppy, KeepExtremes(mesh, sloppy)}) {
+      IndexedMesh candidate = MeshOfTriangles(mesh, corners);
+      if (merge) {
+        MergeCoplanarFaces(candidate, tolerance);
+      }
+      if (FaceCount(candidate) == 0 || FaceCount(candidate) > static_cast<size_t>(MaxPolygons)) {
+        continue;
+      }
+      const double strays = LargestDeviation(reference, candidate);
+      if (strays < bestDeviation) {
+        bestDeviation = strays;
+        best = std::move(candidate);
+      }
+    }
+  }
+  // Hulls of a few points spread over the model, fewer each time.
+  std::vector<uint32_t> used(reference.Points.size());
+  for (uint32_t p = 0; p < used.size(); ++p) {
+    used[p] = p;
+  }
+  for (size_t count = 20; count >= 6; count -= 2) {
+    const auto loops = HullOfSample(reference.Points, used, count, tolerance);
+    IndexedMesh candidate = MeshOfLoops(reference, loops);
     if (merge) {
       MergeCoplanarFaces(candidate, tolerance);
     }
-    if (FaceCount(candidate) == 0 || FaceCount(candidate) > static_cast<size_t>(MaxPolygons)) {
-      continue;
+    bool fits =
+        FaceCount(candidate) > 0 && FaceCount(candidate) <= static_cast<size_t>(MaxPolygons);
+    for (size_t f = 0; fits && f < FaceCount(candidate); ++f) {
+      fits = FaceSize(candidate, f) <= static_cast<size_t>(MaxPoints);
     }
-    deviation = LargestDeviation(mesh, candidate);
-    mesh = std::move(candidate);
-    return true;
+    const double strays = fits ? LargestDeviation(reference, candidate) : HUGE_VAL;
+    if (strays < bestDeviation) {
+      bestDeviation = strays;
+      best = std::move(candidate);
+    }
   }
-  reason = "no simplification of it fits into " + std::to_string(MaxPolygons) + " polygons.";
-  return false;
+  if (FaceCount(best) == 0) {
+    reason = "no simplification of it fits into " + std::to_string(MaxPolygons) + " polygons.";
+    return false;
+  }
+  deviation = LargestDeviation(mesh, best);
+  mesh = std::move(best);
+  return true;
 }

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr double FullTurn = 2 * M_PI;
-
 // The signed distance of b from the line through a and c, positive when a, b, c turn
 // counter-clockwise seen from the normal; false when a and c coincide.
 bool TurnAt(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& normal, double& turn) {
@@ -42,11 +40,14 @@ bool DropStraightCorners(const std::vector<Point3>& points, const Vec3& normal, 
   return shape.size() >= 3;
 }
 
-// Whether every corner turns the same way and the turns add up to one turn.
+// Whether every corner turns the same way and the loop goes round once: its sides' directions
+// along a line of the plane then change sign at most twice.
 bool TurnsOnce(const std::vector<Point3>& points, const std::vector<uint32_t>& shape,
                const Vec3& normal, double tolerance) {
   const size_t n = shape.size();
-  double angle = 0;
+  const Vec3 across = Minus(VectorOf(points[shape[1]]), VectorOf(points[shape[0]]));
+  int changes = 0;
+  double last = 0;
   for (size_t i = 0; i < n; ++i) {
     const Vec3 a = VectorOf(points[shape[(i + n - 1) % n]]);
     const Vec3 b = VectorOf(points[shape[i]]);
@@ -55,11 +56,14 @@ bool TurnsOnce(const std::vector<Point3>& points, const std::vector<uint32_t>& s
     if (!TurnAt(a, b, c, normal, turn) || turn < -tolerance) {
       return false;
     }
-    const Vec3 in = Minus(b, a);
-    const Vec3 out = Minus(c, b);
-    angle += std::atan2(Dot(Cross(in, out), normal), Dot(in, out));
+    // Along the first side's normal within the plane.
+    const double along = Dot(Minus(c, b), Cross(normal, across));
+    if (along != 0) {
+      changes += last != 0 && (along > 0) != (last > 0) ? 1 : 0;
+      last = along;
+    }
   }
-  return std::fabs(angle - FullTurn) < 1;
+  return changes <= 2;
 }
 
 }  // namespace
