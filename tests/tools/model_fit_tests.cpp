@@ -66,14 +66,13 @@ TEST(ModelFit, FlatConvexFacesOfTooManyPointsAreSplit) {
   std::string bent = "f";
   for (int i = 0; i < 20; ++i) {
     const double angle = 2 * M_PI * i / 20;
-    ring += "v " + std::to_string(std::cos(angle)) + " " + std::to_string(std::sin(angle)) +
-            " 3\n";
+    ring += "v " + std::to_string(std::cos(angle)) + " " + std::to_string(std::sin(angle)) + " 3\n";
     face += " " + std::to_string(i + 1);
   }
   for (int i = 0; i < 12; ++i) {
     const double angle = 2 * M_PI * i / 12;
-    ring += "v " + std::to_string(std::cos(angle)) + " " + std::to_string(std::sin(angle)) +
-            " " + (i % 2 ? "4" : "5") + "\n";
+    ring += "v " + std::to_string(std::cos(angle)) + " " + std::to_string(std::sin(angle)) + " " +
+            (i % 2 ? "4" : "5") + "\n";
     bent += " " + std::to_string(21 + i);
   }
   const std::string dir = MakeTempDir();
