@@ -33,7 +33,8 @@ endforeach()
 
 file(GLOB exampleObjects CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/examples/*.3do)
 install(FILES ${exampleObjects} DESTINATION ${TESSALOOM_EXAMPLES_DESTINATION})
-file(GLOB exampleSources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/examples/sources/*.obj)
+file(GLOB exampleSources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/examples/sources/*.obj
+     ${PROJECT_SOURCE_DIR}/examples/sources/*.stl ${PROJECT_SOURCE_DIR}/examples/sources/*.ply)
 install(FILES ${exampleSources} DESTINATION ${TESSALOOM_EXAMPLES_DESTINATION}/sources)
 
 install(FILES docs/MANUAL.md docs/viewer.png LICENSE LICENSE.fonts

@@ -6,20 +6,29 @@
 
 #include "3dotool/mesh_object.h"
 #include "3dotool/mesh_writer.h"
-#include "3dotool/obj_reader.h"
-#include "3dotool/off_reader.h"
+#include "3dotool/model_fit.h"
+#include "3dotool/model_reader.h"
 #include "model/object_codec.h"
 
 namespace {
 
-bool ReadModel(ModelFormat format, const std::string& text, Mesh& mesh, std::string& reason) {
-  return format == ModelFormat::Obj ? ReadObjMesh(text, mesh, reason)
-                                    : ReadOffMesh(text, mesh, reason);
-}
-
-std::string WriteModel(ModelFormat format, const Mesh& mesh) {
-  return format == ModelFormat::Obj ? WriteObjText(mesh, "round trip")
-                                    : WriteOffText(mesh, "round trip");
+// Read and fitted as import does; the object when it is taken.
+bool Import(const uint8_t* bytes, size_t size, bool merge, Object3D& object) {
+  ByteStream stream = MemoryStream(bytes, size);
+  IndexedMesh model;
+  std::string format;
+  std::string reason;
+  FitOptions options;
+  options.Merge = merge;
+  Mesh mesh;
+  const bool taken = ReadModel(stream, ReadLimits{}, model, format, reason) &&
+                     FitModel(
+                         model, options, [](const std::string&) {}, reason) &&
+                     (FacesOfMesh(model, mesh), MeshToObject(mesh, object, reason));
+  if (!taken && reason.empty()) {
+    std::abort();  // every refusal says why
+  }
+  return taken;
 }
 
 bool SameObject(const Object3D& a, const Object3D& b) {
@@ -30,36 +39,19 @@ bool SameObject(const Object3D& a, const Object3D& b) {
   return std::memcmp(first, second, sizeof first) == 0;
 }
 
-bool HasEmptyFace(const Mesh& mesh) {
-  for (const MeshFace& face : mesh.Faces) {
-    if (face.Points.empty()) {
-      return true;
-    }
-  }
-  return false;
-}
-
 }  // namespace
 
-void ExerciseModelReader(ModelFormat format, const std::vector<uint8_t>& bytes) {
-  const std::string text(bytes.begin(), bytes.end());
-  Mesh mesh;
-  std::string reason;
+void ExerciseModelReader(const std::vector<uint8_t>& bytes) {
+  Object3D merged;
+  Import(bytes.data(), bytes.size(), true, merged);
   Object3D object;
-  if (!ReadModel(format, text, mesh, reason) || !MeshToObject(mesh, object, reason)) {
-    if (reason.empty()) {
-      std::abort();  // every refusal says why
-    }
+  if (!Import(bytes.data(), bytes.size(), false, object)) {
     return;
   }
-  // Export leaves faces without points out (and says so): no round trip to compare then.
-  if (HasEmptyFace(mesh)) {
-    return;
-  }
-  Mesh again;
+  const std::string text = WriteObjText(ObjectToMesh(object), "round trip");
   Object3D back;
-  if (!ReadModel(format, WriteModel(format, ObjectToMesh(object)), again, reason) ||
-      !MeshToObject(again, back, reason) || !SameObject(object, back)) {
+  if (!Import(reinterpret_cast<const uint8_t*>(text.data()), text.size(), false, back) ||
+      !SameObject(object, back)) {
     std::abort();
   }
 }

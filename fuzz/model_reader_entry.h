@@ -1,12 +1,11 @@
-// What the model-reader fuzz targets do with one input, shared with the regression tests that
-// replay the inputs they found: the bytes as a file of one exchange format, read by the tool's
-// own reader and, when that takes them, brought into an object, written out again in the same
-// format and read back, which must give the very same object. A fault aborts.
+// What the model-reader fuzz target does with one input, shared with the regression tests that
+// replay the inputs it found: the bytes as a model file, read as import reads one (its format
+// known by its content: OBJ, OFF, STL of both kinds, PLY of three), fitted with and without
+// merging and, when that is taken, brought into an object, exported as OBJ and read back, which
+// must give the very same object. A refusal must say why; a fault aborts.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-enum class ModelFormat { Obj, Off };
-
-void ExerciseModelReader(ModelFormat format, const std::vector<uint8_t>& bytes);
+void ExerciseModelReader(const std::vector<uint8_t>& bytes);

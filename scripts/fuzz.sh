@@ -26,7 +26,7 @@ cmake -S "$top" -B "$dir" -DCMAKE_CXX_COMPILER=clang++ -DTESSALOOM_FUZZ=ON -DTES
   -DTESSALOOM_SANITIZE=ON -DTESSALOOM_TESTS=OFF >/dev/null
 # Each target with its largest input: an object record and the six bytes of a depth; the keys;
 # a model file of a few faces; a key script; one decimal number.
-targets=(object_file:6100 key:1000 obj_reader:4096 off_reader:4096 key_script:4096 decimal:400)
+targets=(object_file:6100 key:1000 model_reader:4096 key_script:4096 decimal:400)
 names=()
 for entry in "${targets[@]}"; do names+=("${entry%%:*}_fuzzer"); done
 cmake --build "$dir" -j"$(nproc)" --target "${names[@]}"

@@ -21,8 +21,10 @@ ensure_packages() {
   $sudo apt-get install -y -q --no-install-recommends "${missing[@]}" </dev/null
 }
 
-# What building the program needs.
-BUILD_PACKAGES=(g++ make cmake pkg-config libpng-dev libsdl2-dev libx11-dev)
+# What building the program needs: 3dotool reads other programs' models with assimp and
+# simplifies them with meshoptimizer.
+BUILD_PACKAGES=(g++ make cmake pkg-config libpng-dev libsdl2-dev libx11-dev libassimp-dev
+                libmeshoptimizer-dev)
 # What the tests need besides: GoogleTest, for the window's tests a virtual X server, a key
 # sender and a window manager to run on it, and GMP for the fuzz targets' exact reference, which
 # the tests replay.

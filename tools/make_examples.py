@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Generates the example objects: OBJ sources in examples/sources/, and from them, through
-`3dotool import --fit`, the object files in examples/.
+`3dotool import --fit`, the object files in examples/. The house is written as triangles in a
+text STL as well, and the dodecahedron as a text PLY: importing either gives the same object
+file as its OBJ.
 
 Usage: tools/make_examples.py PATH/TO/3dotool
 
@@ -149,6 +151,35 @@ def obj_text(name, faces):
     return "\n".join(lines) + "\n"
 
 
+def stl_text(name, faces):
+    lines = [f"solid {name}, made by tools/make_examples.py"]
+    for face in faces:
+        for i in range(1, len(face) - 1):
+            lines += ["  facet normal 0 0 0", "    outer loop"]
+            lines += ["      vertex %.12g %.12g %.12g" % turned(p) for p in (face[0], face[i], face[i + 1])]
+            lines += ["    endloop", "  endfacet"]
+    return "\n".join(lines + [f"endsolid {name}"]) + "\n"
+
+
+def ply_text(name, faces):
+    points = []
+    for face in faces:
+        for p in face:
+            if p not in points:
+                points.append(p)
+    lines = ["ply", "format ascii 1.0", f"comment {name}, made by tools/make_examples.py",
+             f"element vertex {len(points)}", "property double x", "property double y",
+             "property double z", f"element face {len(faces)}",
+             "property list uchar int vertex_indices", "end_header"]
+    lines += ["%.12g %.12g %.12g" % turned(p) for p in points]
+    lines += [" ".join([str(len(face))] + [str(points.index(p)) for p in face]) for face in faces]
+    return "\n".join(lines) + "\n"
+
+
+# Other formats of the same objects: file name, writer, solid.
+OTHER_SOURCES = [("house.stl", stl_text, "house"), ("dodeca.ply", ply_text, "dodeca")]
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
@@ -159,6 +190,10 @@ def main():
         target = TOP / "examples" / f"{name}.3do"
         subprocess.run([tool, "import", str(source), str(target), "--fit"], check=True)
         print(f"{target.relative_to(TOP)}: {len(build())} polygons")
+    for file_name, write, name in OTHER_SOURCES:
+        source = TOP / "examples" / "sources" / file_name
+        source.write_text(write(name, SOLIDS[name]()))
+        print(f"{source.relative_to(TOP)}")
 
 
 if __name__ == "__main__":

@@ -126,12 +126,6 @@ Real48 Real48FromInt(long value) {
   return Real48Round40(negative, magnitude, 0);
 }
 
-double Real48ToDouble(Real48 value) {
-  Real48Parts p = Real48Split(value);
-  double magnitude = std::ldexp(static_cast<double>(p.Mantissa), p.Exponent);
-  return p.Negative ? -magnitude : magnitude;
-}
-
 Real48 Real48FromDouble(double value) {
   if (!std::isfinite(value)) {
     return Real48{};

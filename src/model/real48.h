@@ -19,7 +19,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <string_view>
 
 // Eight bytes in memory, aligned, so that a value moves as one whole register: a six-byte
 // aggregate is copied in pieces that the processor cannot forward, at a cost on every
@@ -49,9 +51,23 @@ struct Real48Number {
 // "5.", "3e-2", "1E+30"). Nothing else is a number: no blanks, no "inf" or "nan", no
 // hexadecimal. The exact value is rounded once, as by FromText, however many digits are given
 // and however large the exponent.
-Real48Number Real48FromNumberText(const std::string& text);
+Real48Number Real48FromNumberText(std::string_view text);
 
-double Real48ToDouble(Real48 value);  // exact: every 6-byte value is a double
+// Exact: every 6-byte value is a normal double, whose bits are put together directly. Inline,
+// as the model readers' geometry converts every coordinate of large models many times.
+inline double Real48ToDouble(Real48 value) {
+  const uint8_t* b = value.Bytes;
+  if (b[0] == 0) {
+    return 0.0;
+  }
+  const uint64_t fraction = uint64_t{b[1]} | uint64_t{b[2]} << 8 | uint64_t{b[3]} << 16 |
+                            uint64_t{b[4]} << 24 | uint64_t{b[5] & 0x7Fu} << 32;
+  const uint64_t exponent = uint64_t{b[0]} - 129 + 1023;
+  const uint64_t bits = uint64_t{b[5] & 0x80u} << 56 | exponent << 52 | fraction << 13;
+  double result = 0;
+  std::memcpy(&result, &bits, sizeof result);
+  return result;
+}
 // The double's exact value, taken from its bits, rounded once. A NaN or an infinity gives 0.
 Real48 Real48FromDouble(double value);
 

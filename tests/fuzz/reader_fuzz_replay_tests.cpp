@@ -39,13 +39,10 @@ std::vector<std::vector<uint8_t>> InputsOf(const std::string& target) {
 }
 
 TEST(ReaderFuzzReplay, ModelReadersRoundTripWhatTheyTake) {
-  for (const auto& [target, format] :
-       {std::pair{"obj_reader", ModelFormat::Obj}, std::pair{"off_reader", ModelFormat::Off}}) {
-    const auto inputs = InputsOf(target);
-    ASSERT_FALSE(inputs.empty()) << target;
-    for (const std::vector<uint8_t>& input : inputs) {
-      ExerciseModelReader(format, input);
-    }
+  const auto inputs = InputsOf("model_reader");
+  ASSERT_FALSE(inputs.empty());
+  for (const std::vector<uint8_t>& input : inputs) {
+    ExerciseModelReader(input);
   }
 }
 

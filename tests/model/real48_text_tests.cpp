@@ -161,6 +161,27 @@ TEST(Real48, NumberTextRoundsOnceFromTheExactValue) {
   }
 }
 
+// Short numbers take a quicker way than long division (through the machine's own rounding to
+// 53 bits, with the ties of 40 bits left out); the input boxes' conversion always divides.
+// Both must give the same bytes for every text.
+TEST(Real48, ShortNumbersRoundAsTheLongDivisionDoes) {
+  std::mt19937_64 random(48);
+  for (int i = 0; i < 200000; ++i) {
+    const int count = 1 + static_cast<int>(random() % 15);
+    std::string text = random() % 2 ? "-" : "";
+    const int point = static_cast<int>(random() % (count + 1));
+    for (int d = 0; d < count; ++d) {
+      if (d == point) {
+        text += '.';
+      }
+      // Runs of nines and zeros reach the ties more often than random digits do.
+      const uint64_t kind = random() % 4;
+      text += static_cast<char>('0' + (kind == 0 ? 9 : kind == 1 ? 0 : random() % 10));
+    }
+    ASSERT_EQ(HexOf(Real48FromNumberText(text).Value), HexOf(Real48FromText(text))) << text;
+  }
+}
+
 // A double's exact decimal text has at most 767 significant digits; printed with more, it is
 // the double itself, which the decimal conversion must round as the one by the bits does.
 TEST(Real48, FromDoubleRoundsTheExactValueOnce) {

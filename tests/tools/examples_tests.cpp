@@ -20,4 +20,19 @@ TEST(Examples, EachIsItsSourceImportedWithFit) {
   }
 }
 
+// The same objects from the other formats the generator writes: the house as triangles in STL,
+// which merging makes its polygons again, and the dodecahedron in PLY.
+TEST(Examples, OtherFormatsGiveTheSameObjectFiles) {
+  const std::string top = TESSALOOM_SOURCE_DIR;
+  const std::string dir = MakeTempDir();
+  for (const char* name : {"house.stl", "dodeca.ply"}) {
+    const std::string source = top + "/examples/sources/" + name;
+    const RunResult run = RunTool(dir, {"import", source, "made.3do", "--fit"});
+    ASSERT_EQ(run.Status, 0) << name << ": " << run.Err;
+    const std::string object = std::string(name).substr(0, std::string(name).find('.'));
+    EXPECT_EQ(ReadFileBytes(dir + "/made.3do"), ReadFileBytes(top + "/examples/" + object + ".3do"))
+        << name << ": run tools/make_examples.py again";
+  }
+}
+
 }  // namespace

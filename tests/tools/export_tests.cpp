@@ -65,6 +65,50 @@ TEST(ToolExport, RoundTripKeepsEveryCoordinate) {
   }
 }
 
+// STL and PLY by the extension or by --format; every format comes back as the same object
+// (STL as triangles, which merging makes the polygons again).
+TEST(ToolExport, EveryFormatComesBackAsTheSameObject) {
+  const std::string top = TESSALOOM_SOURCE_DIR;
+  const std::string dir = MakeTempDir();
+  const std::string original = ReadFileBytes(top + "/examples/house.3do");
+  for (const std::vector<std::string>& words :
+       std::vector<std::vector<std::string>>{{"house.obj"},
+                                             {"house.OFF"},
+                                             {"house.stl"},
+                                             {"house.ply"},
+                                             {"house.txt", "--format", "ply"}}) {
+    std::vector<std::string> command = {"export", top + "/examples/house.3do"};
+    command.insert(command.end(), words.begin(), words.end());
+    const RunResult out = RunTool(dir, command);
+    ASSERT_EQ(out.Status, 0) << words[0] << out.Err;
+    const RunResult back = RunTool(dir, {"import", words[0], "again.3do"});
+    ASSERT_EQ(back.Status, 0) << words[0] << back.Err;
+    EXPECT_EQ(ReadFileBytes(dir + "/again.3do"), original) << words[0];
+  }
+  EXPECT_EQ(ReadFileBytes(dir + "/house.stl").rfind("solid ", 0), 0u);
+  EXPECT_NE(ReadFileBytes(dir + "/house.txt").find("element face 9\n"), std::string::npos);
+  EXPECT_EQ(RunTool(dir, {"export", top + "/examples/house.3do", "house.dxf"}).Status, 2);
+  EXPECT_EQ(
+      RunTool(dir, {"export", top + "/examples/house.3do", "h.obj", "--format", "dxf"}).Status, 2);
+}
+
+// Two coplanar triangles stay two with --no-merge: the object's own polygons round-trip byte
+// for byte through OBJ and OFF whatever they are.
+TEST(ToolExport, KeptFacesRoundTripByteForByte) {
+  const std::string dir = MakeTempDir();
+  WriteFileBytes(dir + "/two.obj", "v 0 0 1\nv 1 0 1\nv 1 1 1\nv 0 1 1\nf 1 2 3\nf 1 3 4\n");
+  ASSERT_EQ(RunTool(dir, {"import", "two.obj", "two.3do", "--no-merge"}).Status, 0);
+  const std::string original = ReadFileBytes(dir + "/two.3do");
+  EXPECT_EQ(ReadObject(dir + "/two.3do").PolygonCount, 2);
+  for (const char* name : {"two2.obj", "two2.off"}) {
+    ASSERT_EQ(RunTool(dir, {"export", "two.3do", name}).Status, 0) << name;
+    ASSERT_EQ(RunTool(dir, {"import", name, "again.3do", "--no-merge"}).Status, 0) << name;
+    EXPECT_EQ(ReadFileBytes(dir + "/again.3do"), original) << name;
+  }
+  ASSERT_EQ(RunTool(dir, {"import", "two2.obj", "merged.3do"}).Status, 0);
+  EXPECT_EQ(ReadObject(dir + "/merged.3do").PolygonCount, 1);
+}
+
 // What the editor refuses is not converted: export and render say why and write nothing.
 TEST(ToolExport, FilesTheEditorRefusesAreNotConverted) {
   Object3D object;

@@ -30,6 +30,13 @@ std::string ToolFolder() {
   return dir;
 }
 
+// The refusal, which comes last: import reports its steps before it.
+std::string LastLine(const std::string& err) {
+  const size_t end = err.size() > 0 && err.back() == '\n' ? err.size() - 1 : err.size();
+  const size_t start = err.rfind('\n', end == 0 ? 0 : end - 1);
+  return err.substr(start == std::string::npos ? 0 : start + 1);
+}
+
 TEST(ToolFiles, NeverWritesOverItsOwnInputWhateverLeadsToIt) {
   const std::string dir = ToolFolder();
   ASSERT_EQ(link((dir + "/cube.3do").c_str(), (dir + "/hard.3do").c_str()), 0);
@@ -48,9 +55,9 @@ TEST(ToolFiles, NeverWritesOverItsOwnInputWhateverLeadsToIt) {
       continue;
     }
     EXPECT_EQ(run.Status, 1) << words[2];
-    EXPECT_EQ(run.Err, "3dotool: " + words[2] + ": is the input " + words[1] +
-                           " itself; 3dotool never writes over its own input. Nothing was "
-                           "written.\n");
+    EXPECT_EQ(LastLine(run.Err), "3dotool: " + words[2] + ": is the input " + words[1] +
+                                     " itself; 3dotool never writes over its own input. Nothing "
+                                     "was written.\n");
   }
   EXPECT_EQ(ReadFileBytes(dir + "/cube.3do"), Cube);
   EXPECT_EQ(ReadFileBytes(dir + "/tri.obj"), Triangle);
@@ -94,7 +101,7 @@ TEST(ToolFiles, ReplacesOnlyAFileOfItsOwnKindUnlessForced) {
       continue;
     }
     EXPECT_EQ(run.Status, 1);
-    EXPECT_EQ(run.Err.rfind("3dotool: " + c.Words[2] + ": " + c.Says, 0), 0u) << run.Err;
+    EXPECT_EQ(LastLine(run.Err).rfind("3dotool: " + c.Words[2] + ": " + c.Says, 0), 0u) << run.Err;
     EXPECT_NE(run.Err.find("Nothing was written."), std::string::npos) << run.Err;
     EXPECT_TRUE(ReadFileBytes(out) == existing) << "replaced";
   }

@@ -43,7 +43,10 @@ TEST(ToolImport, ObjFacesBecomePolygonsInOrder) {
   WriteFileBytes(dir + "/in.obj", MixedObj);
   const RunResult run = RunTool(dir, {"import", "in.obj", "out.3do"});
   ASSERT_EQ(run.Status, 0) << run.Err;
-  EXPECT_EQ(run.Err, "");
+  EXPECT_EQ(run.Err,
+            "3dotool: in.obj: read 3 faces and 6 points (OBJ)\n"
+            "3dotool: in.obj: joined coinciding points: 6 -> 6\n"
+            "3dotool: in.obj: merged coplanar neighbouring faces: 3 faces -> 3 polygons\n");
   const Object3D o = ReadObject(dir + "/out.3do");
   ASSERT_EQ(o.PolygonCount, 3);
   EXPECT_EQ(o.Polygons[0].PointCount, 5);
@@ -138,6 +141,7 @@ struct RefusedCase {
   std::string Text;
   const char* File;
   std::vector<const char*> Message;  // parts the error must hold
+  std::vector<std::string> Options = {};
 };
 
 std::string Faces(int count, int points) {
@@ -166,12 +170,22 @@ std::string OffFaces(int count) {
 
 TEST(ToolImport, RefusesWhatAnObjectCannotHoldAndWritesNothing) {
   const std::vector<RefusedCase> cases = {
-      {"31 faces", Faces(31, 3), "in.obj", {"30 polygons", "face 31", "line 34"}},
+      {"31 faces", Faces(31, 3), "in.obj", {"31 faces make 31 polygons after merging", "--reduce"}},
+      {"31 faces kept",
+       Faces(31, 3),
+       "in.obj",
+       {"30 polygons", "face 31", "line 34"},
+       {"--no-merge"}},
       {"12 points",
        "v 0 0 1\nf 1 1 1\n" + Faces(1, 12),
        "in.obj",
        {"face 2 (line 15)", "12 points", "at most 11"}},
-      {"31 OFF faces", OffFaces(31), "in.off", {"30 polygons", "face 31", "line 34"}},
+      {"31 OFF faces", OffFaces(31), "in.off", {"31 faces make 31 polygons", "--reduce"}},
+      {"31 OFF faces kept",
+       OffFaces(31),
+       "in.off",
+       {"30 polygons", "line 2 declares 31"},
+       {"--no-merge"}},
       {"point 0", "v 0 0 1\nf 0 1 1\n", "in.obj", {"line 2", "\"0\""}},
       {"past the end", "v 0 0 1\nf 1 2 1\n", "in.obj", {"line 2", "point 2 does not exist"}},
       {"negative past the start", "v 0 0 1\nf -2 1 1\n", "in.obj", {"point -2"}},
@@ -193,7 +207,9 @@ TEST(ToolImport, RefusesWhatAnObjectCannotHoldAndWritesNothing) {
     const std::string dir = MakeTempDir();
     WriteFileBytes(dir + "/" + c.File, c.Text);
     WriteFileBytes(dir + "/out.3do", "old");
-    const RunResult run = RunTool(dir, {"import", c.File, "out.3do"});
+    std::vector<std::string> words = {"import", c.File, "out.3do"};
+    words.insert(words.end(), c.Options.begin(), c.Options.end());
+    const RunResult run = RunTool(dir, words);
     EXPECT_EQ(run.Status, 1) << c.Name;
     EXPECT_EQ(run.Err.rfind(std::string("3dotool: ") + c.File + ": ", 0), 0u) << run.Err;
     EXPECT_NE(run.Err.find("Nothing was written."), std::string::npos) << run.Err;
@@ -229,7 +245,7 @@ TEST(ToolImport, UnwritableOutputFails) {
   WriteFileBytes(dir + "/in.obj", Faces(1, 3));
   const RunResult run = RunTool(dir, {"import", "in.obj", "no/such/folder/out.3do"});
   EXPECT_EQ(run.Status, 1);
-  EXPECT_EQ(run.Err.rfind("3dotool: no/such/folder/out.3do: ", 0), 0u) << run.Err;
+  EXPECT_NE(run.Err.find("\n3dotool: no/such/folder/out.3do: "), std::string::npos) << run.Err;
 }
 
 }  // namespace

@@ -86,7 +86,13 @@ test("a file the import refuses is told why, and nothing comes in", async () => 
       bytes: "v 0 0 0\nf 1 2 3\n",
       told: "3dotool: broken.obj: line 2: point 2 does not exist (1 points read so far). Nothing was written.",
     },
-    { name: "empty.stl", bytes: "solid nothing\nendsolid nothing\n", told: "empty.stl: no face found in it; nothing was imported." },
+    {
+      name: "empty.stl",
+      bytes: "solid nothing\nendsolid nothing\n",
+      told:
+        "3dotool: empty.stl: read 0 faces and 0 points (text STL)\n" +
+        "3dotool: empty.stl: no faces; an object of no polygons is not written. Nothing was written.",
+    },
   ];
   for (const { name, bytes, told } of cases) {
     assert.deepEqual(await dropFile(page, name, Buffer.from(bytes)), { text: told, refused: true });

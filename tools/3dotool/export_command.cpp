@@ -1,4 +1,5 @@
-// 3dotool export IN.3do OUT.obj|OUT.off: an object file into an exchange format.
+// 3dotool export IN.3do OUT [--format obj|off|stl|ply]: an object file into an exchange
+// format, chosen by the option or by OUT's extension.
 #include "3dotool/command_line.h"
 #include "3dotool/commands.h"
 #include "3dotool/file_guard.h"
@@ -11,10 +12,40 @@
 
 namespace {
 
-void WarnAboutEmptyPolygons(const std::string& name, const Mesh& mesh) {
+struct ExportFormat {
+  const char* Name;  // as --format takes it, and the extension after the point
+  std::string (*Write)(const Mesh&, const std::string&);
+  size_t FewestPoints;  // a polygon of fewer points is left out
+};
+
+constexpr ExportFormat Formats[] = {
+    {"obj", WriteObjText, 1},
+    {"off", WriteOffText, 1},
+    {"stl", WriteStlText, 3},
+    {"ply", WritePlyText, 1},
+};
+
+// The format --format names or, without it, the one of the name's extension; null for none.
+const ExportFormat* ChosenFormat(const CommandWords& split, const std::string& out) {
+  const auto option = split.Options.find("--format");
+  for (const ExportFormat& format : Formats) {
+    if (option != split.Options.end() ? option->second == format.Name
+                                      : HasExtension(out, std::string(".") + format.Name)) {
+      return &format;
+    }
+  }
+  return nullptr;
+}
+
+void WarnAboutShortPolygons(const std::string& name, const Mesh& mesh, size_t fewest) {
   for (size_t i = 0; i < mesh.Faces.size(); ++i) {
-    if (mesh.Faces[i].Points.empty()) {
-      ReportFileWarning(name, "polygon " + std::to_string(i + 1) + " has no points; left out.");
+    const size_t points = mesh.Faces[i].Points.size();
+    if (points < fewest) {
+      ReportFileWarning(name, "polygon " + std::to_string(i + 1) + " has " +
+                                  (points == 0 ? std::string("no points")
+                                               : "only " + std::to_string(points) +
+                                                     (points == 1 ? " point" : " points")) +
+                                  "; left out.");
     }
   }
 }
@@ -24,14 +55,17 @@ void WarnAboutEmptyPolygons(const std::string& name, const Mesh& mesh) {
 int RunExport(const std::vector<std::string>& words) {
   CommandWords split;
   std::string reason;
-  if (!SplitCommandWords(words, {ForceOption}, {}, 2, split, reason)) {
+  if (!SplitCommandWords(words, {"--format", ForceOption}, {"--format"}, 2, split, reason)) {
     return ReportUsageError("export: " + reason);
   }
   const std::string& in = split.Files[0];
   const std::string& out = split.Files[1];
-  const bool off = HasExtension(out, ".off");
-  if (!off && !HasExtension(out, ".obj")) {
-    return ReportUsageError("export: the output name must end in .obj or .off.");
+  const ExportFormat* format = ChosenFormat(split, out);
+  if (format == nullptr) {
+    return ReportUsageError(split.Options.count("--format") != 0
+                                ? "export: --format takes obj, off, stl or ply."
+                                : "export: the output name must end in .obj, .off, .stl or "
+                                  ".ply, or --format must name the format.");
   }
   ObjectFileRead read;
   if (!ReadObjectFile(in, read, reason)) {
@@ -44,10 +78,10 @@ int RunExport(const std::vector<std::string>& words) {
     ReportFileWarning(in, warning);
   }
   const Mesh mesh = ObjectToMesh(read.Load.Object);
-  WarnAboutEmptyPolygons(in, mesh);
+  WarnAboutShortPolygons(in, mesh, format->FewestPoints);
   // Escaped: a name is one line of a comment, whatever characters it holds.
   const std::string heading = "exported by 3dotool from " + EscapeControls(in);
-  const std::string text = off ? WriteOffText(mesh, heading) : WriteObjText(mesh, heading);
+  const std::string text = format->Write(mesh, heading);
   if (!OutputAllowed("export", out, {in}, OutputKind::Model, split.Options.count(ForceOption) != 0,
                      reason)) {
     return ReportFileError(out, reason);

@@ -1,7 +1,8 @@
 #include "3dotool/file_guard.h"
 
-#include "3dotool/obj_reader.h"
-#include "3dotool/text_lines.h"
+#include <algorithm>
+
+#include "3dotool/model_format.h"
 #include "model/object_codec.h"
 #include "platform/pc/regular_file.h"
 
@@ -24,25 +25,16 @@ const char* KindName(OutputKind kind) {
   return "";
 }
 
-// OFF by its header word; OBJ when it reads as OBJ and has points; or one of our own exports.
-bool LooksLikeModel(const std::string& bytes) {
+// One of the formats the tool reads itself, known by its content as import knows it, or one of
+// our own exports. What only the model library might read is not told apart from other files.
+bool LooksLikeModel(const std::string& bytes, uint64_t size) {
   if (bytes.rfind(ExportHeading, 0) == 0) {
     return true;
   }
-  bool points = false;
-  for (const std::string& line : CommentFreeLines(bytes)) {
-    const std::vector<std::string> words = SplitWords(line);
-    if (words.empty()) {
-      continue;
-    }
-    if (words[0] == "OFF") {
-      return true;
-    }
-    points = points || words[0] == "v";
-  }
-  Mesh mesh;
-  std::string reason;
-  return points && ReadObjMesh(bytes, mesh, reason);
+  const ModelFormat format =
+      SniffModelFormat(reinterpret_cast<const uint8_t*>(bytes.data()),
+                       std::min(bytes.size(), SniffedBytes), static_cast<long long>(size));
+  return format != ModelFormat::Unknown && format != ModelFormat::Library;
 }
 
 // The kind of the regular file's bytes, or false when it is none of them.
@@ -51,7 +43,7 @@ bool KindOf(const std::string& bytes, uint64_t size, OutputKind& kind) {
     kind = OutputKind::Picture;
   } else if (size == static_cast<uint64_t>(ObjectFileSize)) {
     kind = OutputKind::ObjectFile;
-  } else if (LooksLikeModel(bytes)) {
+  } else if (LooksLikeModel(bytes, size)) {
     kind = OutputKind::Model;
   } else {
     return false;

@@ -1,51 +1,41 @@
-// 3dotool import IN OUT.3do [--fit]: an OBJ or OFF file into an object file.
+// 3dotool import IN OUT.3do [--fit] [--no-merge] [--reduce]: a model from another program into
+// an object file.
 #include "3dotool/command_line.h"
 #include "3dotool/commands.h"
 #include "3dotool/file_guard.h"
 #include "3dotool/mesh_object.h"
-#include "3dotool/obj_reader.h"
+#include "3dotool/model_fit.h"
+#include "3dotool/model_reader.h"
 #include "3dotool/object_file.h"
-#include "3dotool/off_reader.h"
-#include "3dotool/text_lines.h"
 #include "3dotool/tool_messages.h"
 #include "3dotool/viewer_placement.h"
-#include "platform/pc/file_store.h"
+#include "platform/pc/file_pieces.h"
 
 namespace {
 
-// Exchange files for objects of 30 faces are small; this only keeps a wrong file from
-// filling the memory.
-constexpr size_t LargestInput = size_t{16} << 20;
-
-// OFF by the name's extension, or for another name by its first word.
-bool LooksLikeOff(const std::string& name, const std::string& text) {
-  if (HasExtension(name, ".off")) {
-    return true;
-  }
-  if (HasExtension(name, ".obj")) {
+// Read a piece at a time: a model far larger than an object may still come in with --reduce,
+// and one that cannot is refused as soon as that is certain.
+bool ReadMeshFile(const std::string& name, const ReadLimits& limits, IndexedMesh& mesh,
+                  std::string& format, std::string& reason) {
+  FilePieces file;
+  if (!OpenFilePieces(name, file, reason)) {
     return false;
   }
-  for (const std::string& line : CommentFreeLines(text)) {
-    const std::vector<std::string> words = SplitWords(line);
-    if (!words.empty()) {
-      return words[0] == "OFF";
-    }
-  }
-  return false;
+  ByteStream stream;
+  stream.Size = file.Size;
+  stream.Pull = [&file](uint8_t* into, size_t size, size_t& count, std::string& why) {
+    return ReadFilePiece(file, into, size, count, why);
+  };
+  const bool read = ReadModel(stream, limits, mesh, format, reason);
+  CloseFilePieces(file);
+  return read;
 }
 
-bool ReadMeshFile(const std::string& name, Mesh& mesh, std::string& reason) {
-  std::vector<uint8_t> bytes;
-  if (!ReadFileStart(name, LargestInput + 1, bytes, reason)) {
-    return false;
-  }
-  if (bytes.size() > LargestInput) {
-    reason = "larger than 16 MiB; not an object of 30 faces.";
-    return false;
-  }
-  const std::string text(bytes.begin(), bytes.end());
-  return LooksLikeOff(name, text) ? ReadOffMesh(text, mesh, reason)
-                                  : ReadObjMesh(text, mesh, reason);
+std::string ReadReport(const IndexedMesh& mesh, const std::string& format) {
+  const size_t faces = FaceCount(mesh);
+  const size_t points = mesh.Points.size();
+  return "read " + std::to_string(faces) + (faces == 1 ? " face" : " faces") + " and " +
+         std::to_string(points) + (points == 1 ? " point" : " points") + " (" + format + ")";
 }
 
 }  // namespace
@@ -53,14 +43,35 @@ bool ReadMeshFile(const std::string& name, Mesh& mesh, std::string& reason) {
 int RunImport(const std::vector<std::string>& words) {
   CommandWords split;
   std::string reason;
-  if (!SplitCommandWords(words, {"--fit", ForceOption}, {}, 2, split, reason)) {
+  if (!SplitCommandWords(words, {"--fit", "--no-merge", "--reduce", ForceOption}, {}, 2, split,
+                         reason)) {
     return ReportUsageError("import: " + reason);
   }
   const std::string& in = split.Files[0];
   const std::string& out = split.Files[1];
+  FitOptions options;
+  options.Merge = split.Options.count("--no-merge") == 0;
+  options.Reduce = split.Options.count("--reduce") != 0;
+  // Kept as they are and not simplified, faces past the object's count are certain to be
+  // refused: the reading stops at the first of them.
+  ReadLimits limits;
+  if (!options.Merge && !options.Reduce) {
+    limits.MostFaces = MaxPolygons;
+  }
+  IndexedMesh model;
+  std::string format;
+  if (!ReadMeshFile(in, limits, model, format, reason)) {
+    return ReportFileError(in, reason + " Nothing was written.");
+  }
+  ReportFileStep(in, ReadReport(model, format));
+  const auto report = [&in](const std::string& step) { ReportFileStep(in, step); };
   Mesh mesh;
   Object3D object;
-  if (!ReadMeshFile(in, mesh, reason) || !MeshToObject(mesh, object, reason)) {
+  if (!FitModel(model, options, report, reason)) {
+    return ReportFileError(in, reason + " Nothing was written.");
+  }
+  FacesOfMesh(model, mesh);
+  if (!MeshToObject(mesh, object, reason)) {
     return ReportFileError(in, reason + " Nothing was written.");
   }
   if (split.Options.count("--fit") != 0) {

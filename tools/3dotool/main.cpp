@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "3dotool/commands.h"
+#include "3dotool/outside/use_outside.h"
 #include "3dotool/tool_messages.h"
 
 namespace {
@@ -15,12 +16,16 @@ constexpr char HelpText[] =
     "  3dotool info FILE\n"
     "      polygons and their points, bounding box, centroid and the projection depth a\n"
     "      load gives; of a file the editor refuses, why\n"
-    "  3dotool import IN OUT.3do [--fit] [--force]\n"
-    "      IN in Wavefront OBJ or OFF; each face becomes one polygon (at most 30 faces of at\n"
-    "      most 11 points); --fit moves and scales the object so that the viewer shows it\n"
-    "      whole and centred\n"
-    "  3dotool export IN.3do OUT.obj|OUT.off [--force]\n"
-    "      polygons as faces, each distinct point written once\n"
+    "  3dotool import IN OUT.3do [--fit] [--no-merge] [--reduce] [--force]\n"
+    "      IN a model in OBJ, OFF, STL, PLY or a format of the model library (glTF, 3DS,\n"
+    "      Collada, FBX, ...), known by its content; coinciding points are joined,\n"
+    "      coplanar neighbouring faces merged into convex polygons (not with --no-merge)\n"
+    "      and flat convex faces of more than 11 points split; at most 30 polygons of at\n"
+    "      most 11 points; --reduce simplifies a larger model until it fits; --fit moves\n"
+    "      and scales the object so that the viewer shows it whole and centred\n"
+    "  3dotool export IN.3do OUT [--format obj|off|stl|ply] [--force]\n"
+    "      polygons as faces in the format of OUT's extension or --format, each distinct\n"
+    "      point written once (STL: as triangles)\n"
     "  3dotool render IN.3do OUT.png [--fill] [--parallel] [--depth D]\n"
     "                [--colors LINE,FILL,BACK] [--as-shown] [--force]\n"
     "      the viewer's first frame of the object, banner included, as a 640x350 PNG;\n"
@@ -50,6 +55,7 @@ constexpr Command Commands[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
+  UseOutsideLibraries();
   const std::vector<std::string> words(argv + 1, argv + argc);
   if (words.empty()) {
     return ReportUsageError("no command given.");

@@ -1,6 +1,5 @@
 #include "3dotool/mesh.h"
 
-#include "3dotool/text_lines.h"
 #include "model/object3d.h"
 
 namespace {
@@ -14,17 +13,6 @@ std::string FacePlace(const MeshFace& face, size_t index) {
 }
 
 }  // namespace
-
-bool ParseMeshPoint(const std::string& x, const std::string& y, const std::string& z,
-                    MeshPoint& point) {
-  bool over[3] = {false, false, false};
-  if (!ParseCoordinate(x, point.X, over[0]) || !ParseCoordinate(y, point.Y, over[1]) ||
-      !ParseCoordinate(z, point.Z, over[2])) {
-    return false;
-  }
-  point.OverRange = over[0] || over[1] || over[2];
-  return true;
-}
 
 bool CheckMeshLimits(const Mesh& mesh, std::string& reason) {
   for (size_t i = 0; i < mesh.Faces.size(); ++i) {

@@ -13,10 +13,6 @@ struct MeshPoint {
   bool OverRange = false;  // a coordinate rounds beyond the largest an object holds
 };
 
-// The point of three coordinate words; false when one is not a number.
-bool ParseMeshPoint(const std::string& x, const std::string& y, const std::string& z,
-                    MeshPoint& point);
-
 struct MeshFace {
   std::vector<MeshPoint> Points;  // the corners in drawing order
   int Line = 0;                   // where the face stood in its file (1-based), 0 when not read

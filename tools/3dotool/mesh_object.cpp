@@ -13,8 +13,9 @@ bool MeshToObject(const Mesh& mesh, Object3D& object, std::string& reason) {
     for (size_t j = 0; j < face.Points.size(); ++j) {
       const MeshPoint& from = face.Points[j];
       if (from.OverRange) {
-        reason = "face " + std::to_string(i + 1) + " (line " + std::to_string(face.Line) +
-                 ") has a coordinate beyond the largest an object holds (about 1.7e38).";
+        reason = "face " + std::to_string(i + 1) +
+                 (face.Line > 0 ? " (line " + std::to_string(face.Line) + ")" : "") +
+                 " has a coordinate beyond the largest an object holds (about 1.7e38).";
         return false;
       }
       polygon.Points[j] = Point3{from.X, from.Y, from.Z};

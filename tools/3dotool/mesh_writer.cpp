@@ -1,21 +1,23 @@
 #include "3dotool/mesh_writer.h"
 
+#include <cmath>
 #include <map>
 #include <tuple>
 #include <vector>
 
 #include "3dotool/number_text.h"
+#include "3dotool/polygon_shape.h"
 
 namespace {
 
 // The mesh's distinct points, and each face's corners as 0-based numbers into them.
-struct IndexedMesh {
+struct PointIndex {
   std::vector<MeshPoint> Points;
   std::vector<std::vector<size_t>> Faces;
 };
 
-IndexedMesh IndexPoints(const Mesh& mesh) {
-  IndexedMesh indexed;
+PointIndex IndexPoints(const Mesh& mesh) {
+  PointIndex indexed;
   std::map<std::tuple<double, double, double>, size_t> numbers;
   for (const MeshFace& face : mesh.Faces) {
     if (face.Points.empty()) {
@@ -43,10 +45,22 @@ std::string PointText(const MeshPoint& p) {
          ShortestText(Real48ToDouble(p.Z));
 }
 
+// The unit normal of the triangle, as text; "0 0 0" for one without area.
+std::string NormalText(const MeshPoint& a, const MeshPoint& b, const MeshPoint& c) {
+  const Vec3 n = Cross(Minus(VectorOf(Point3{b.X, b.Y, b.Z}), VectorOf(Point3{a.X, a.Y, a.Z})),
+                       Minus(VectorOf(Point3{c.X, c.Y, c.Z}), VectorOf(Point3{a.X, a.Y, a.Z})));
+  const double length = Length(n);
+  if (!(length > 0) || !std::isfinite(length)) {
+    return "0 0 0";
+  }
+  return ShortestText(n.X / length) + " " + ShortestText(n.Y / length) + " " +
+         ShortestText(n.Z / length);
+}
+
 }  // namespace
 
 std::string WriteObjText(const Mesh& mesh, const std::string& heading) {
-  const IndexedMesh indexed = IndexPoints(mesh);
+  const PointIndex indexed = IndexPoints(mesh);
   std::string text = "# " + heading + "\n";
   for (const MeshPoint& p : indexed.Points) {
     text += "v " + PointText(p) + "\n";
@@ -62,9 +76,46 @@ std::string WriteObjText(const Mesh& mesh, const std::string& heading) {
 }
 
 std::string WriteOffText(const Mesh& mesh, const std::string& heading) {
-  const IndexedMesh indexed = IndexPoints(mesh);
+  const PointIndex indexed = IndexPoints(mesh);
   std::string text = "OFF\n# " + heading + "\n" + std::to_string(indexed.Points.size()) + " " +
                      std::to_string(indexed.Faces.size()) + " 0\n";
+  for (const MeshPoint& p : indexed.Points) {
+    text += PointText(p) + "\n";
+  }
+  for (const std::vector<size_t>& face : indexed.Faces) {
+    text += std::to_string(face.size());
+    for (size_t corner : face) {
+      text += " " + std::to_string(corner);
+    }
+    text += "\n";
+  }
+  return text;
+}
+
+std::string WriteStlText(const Mesh& mesh, const std::string& heading) {
+  std::string text = "solid " + heading + "\n";
+  for (const MeshFace& face : mesh.Faces) {
+    for (size_t c = 1; c + 1 < face.Points.size(); ++c) {
+      const MeshPoint* corners[3] = {&face.Points[0], &face.Points[c], &face.Points[c + 1]};
+      text +=
+          "facet normal " + NormalText(*corners[0], *corners[1], *corners[2]) + "\nouter loop\n";
+      for (const MeshPoint* p : corners) {
+        text += "vertex " + PointText(*p) + "\n";
+      }
+      text += "endloop\nendfacet\n";
+    }
+  }
+  return text + "endsolid\n";
+}
+
+std::string WritePlyText(const Mesh& mesh, const std::string& heading) {
+  const PointIndex indexed = IndexPoints(mesh);
+  std::string text = "ply\nformat ascii 1.0\ncomment " + heading + "\nelement vertex " +
+                     std::to_string(indexed.Points.size()) +
+                     "\nproperty double x\nproperty double y\nproperty double z\n"
+                     "element face " +
+                     std::to_string(indexed.Faces.size()) +
+                     "\nproperty list uchar int vertex_indices\nend_header\n";
   for (const MeshPoint& p : indexed.Points) {
     text += PointText(p) + "\n";
   }

@@ -1,102 +1,205 @@
 #include "3dotool/off_reader.h"
 
 #include "3dotool/text_lines.h"
+#include "3dotool/text_words.h"
 
 namespace {
 
-struct WordLine {
-  std::vector<std::string> Words;
-  size_t Number = 0;  // 1-based
-};
+std::string AtLine(unsigned long line) {
+  return "line " + std::to_string(line) + ": ";
+}
 
-// The lines that hold something, with the header word taken off the first.
-std::vector<WordLine> ContentLines(const std::string& text) {
-  std::vector<WordLine> content;
-  const std::vector<std::string> lines = CommentFreeLines(text);
-  for (size_t i = 0; i < lines.size(); ++i) {
-    WordLine line{SplitWords(lines[i]), i + 1};
-    if (content.empty() && !line.Words.empty() && line.Words[0] == "OFF") {
-      line.Words.erase(line.Words.begin());
+// False, with the stream's failure as the reason when a read failed rather than the text.
+bool Refuse(const StreamBuffer& in, std::string& reason) {
+  if (!in.Failure.empty()) {
+    reason = in.Failure;
+  }
+  return false;
+}
+
+// Skips "{", "=" and an appearance block before the header; word is the first word after them.
+bool SkipPreamble(TextWords& words, std::string_view& word, std::string& reason) {
+  for (word = NextTextWord(words); word == "{" || word == "="; word = NextTextWord(words)) {
+  }
+  if (word != "appearance") {
+    return true;
+  }
+  int depth = 0;
+  bool opened = false;
+  while (!opened || depth > 0) {
+    word = NextTextWord(words);
+    if (word.empty()) {
+      reason = "the appearance block is never closed.";
+      return false;
     }
-    if (!line.Words.empty()) {
-      content.push_back(line);
+    for (char c : word) {
+      depth += c == '{' ? 1 : c == '}' ? -1 : 0;
+      opened = opened || c == '{';
     }
   }
-  return content;
+  word = NextTextWord(words);
+  return true;
 }
 
-std::string AtLine(size_t number) {
-  return "line " + std::to_string(number) + ": ";
-}
-
-bool ReadCounts(const WordLine& line, long& points, long& faces, std::string& reason) {
-  if (line.Words.size() < 2 || !ParseInteger(line.Words[0], points) ||
-      !ParseInteger(line.Words[1], faces) || points < 0 || faces < 0) {
-    reason = AtLine(line.Number) + "expected the counts of points and faces.";
+// The header word and dimension, or none; word is then the first count.
+bool ReadHeader(TextWords& words, std::string_view& word, std::string& reason) {
+  int dimensions = 3;
+  bool takesDimension = false;
+  if (IsOffFamilyWord(word)) {
+    reason = "holds a " + std::string(word) +
+             " object, not an OFF model; not a model this tool "
+             "reads.";
+    return false;
+  }
+  if (!IsOffHeaderWord(word, dimensions, takesDimension)) {
+    return true;  // no header: the counts come first
+  }
+  if (takesDimension) {
+    long n = 0;
+    if (!ParseInteger(NextTextWord(words), n) || n < 1 || n > 1000) {
+      reason = AtLine(words.In->Line) + "expected the number of dimensions after nOFF.";
+      return false;
+    }
+    dimensions += static_cast<int>(n) - 3;
+  }
+  if (dimensions != 3) {
+    reason = std::to_string(dimensions) + "-dimensional OFF cannot be shown.";
+    return false;
+  }
+  word = NextTextWord(words);
+  if (word == "BINARY") {
+    reason = "binary OFF is not read; write it as text.";
     return false;
   }
   return true;
 }
 
-bool ReadFace(const WordLine& line, const std::vector<MeshPoint>& points, MeshFace& face,
-              std::string& reason) {
-  long count = 0;
-  if (!ParseInteger(line.Words[0], count) || count < 1 ||
-      static_cast<size_t>(count) >= line.Words.size()) {
-    reason = AtLine(line.Number) + "expected a face: its number of points, then the points.";
+bool ReadCounts(TextWords& words, std::string_view first, long& points, long& faces,
+                std::string& reason) {
+  // The counts may share the header's line; the edges after them are not needed.
+  const unsigned long line = words.In->Line;
+  if (first.empty() || !ParseInteger(first, points) || !ParseInteger(NextTextWord(words), faces) ||
+      points < 0 || faces < 0) {
+    reason = AtLine(line) + "expected the counts of points and faces.";
     return false;
   }
-  face.Line = static_cast<int>(line.Number);
-  for (long k = 1; k <= count; ++k) {
-    long index = 0;
-    if (!ParseInteger(line.Words[static_cast<size_t>(k)], index) || index < 0 ||
-        index >= static_cast<long>(points.size())) {
-      reason = AtLine(line.Number) + "point " + line.Words[static_cast<size_t>(k)] +
-               " does not exist (points are numbered 0 to " +
-               std::to_string(static_cast<long>(points.size()) - 1) + ").";
+  words.Rest = std::string_view();
+  return true;
+}
+
+bool ReadPoints(TextWords& words, long count, IndexedMesh& mesh, std::string& reason) {
+  for (long i = 0; i < count; ++i) {
+    if (!NextWordLine(words)) {
+      reason = "the file ends before its " + std::to_string(count) + " points.";
       return false;
     }
-    face.Points.push_back(points[static_cast<size_t>(index)]);
+    Point3 point;
+    bool over[3] = {false, false, false};
+    if (!ParseCoordinate(NextWord(words.Rest), point.X, over[0]) ||
+        !ParseCoordinate(NextWord(words.Rest), point.Y, over[1]) ||
+        !ParseCoordinate(NextWord(words.Rest), point.Z, over[2])) {
+      reason = AtLine(words.In->Line) + "a point needs three numbers.";
+      return false;
+    }
+    if (over[0] || over[1] || over[2]) {
+      mesh.OverRange.push_back(static_cast<uint32_t>(mesh.Points.size()));
+    }
+    mesh.Points.push_back(point);
+  }
+  return true;
+}
+
+bool ReadFace(TextWords& words, IndexedMesh& mesh, std::string& reason) {
+  const unsigned long line = words.In->Line;
+  long count = 0;
+  if (!ParseInteger(NextWord(words.Rest), count) || count < 1) {
+    reason = AtLine(line) + "expected a face: its number of points, then the points.";
+    return false;
+  }
+  const long points = static_cast<long>(mesh.Points.size());
+  for (long k = 0; k < count; ++k) {
+    const std::string_view word = NextWord(words.Rest);
+    long index = 0;
+    if (word.empty()) {
+      reason = AtLine(line) + "expected a face: its number of points, then the points.";
+      return false;
+    }
+    if (!ParseInteger(word, index) || index < 0 || index >= points) {
+      reason = AtLine(line) + "point " + std::string(word) +
+               " does not exist (points are numbered 0 to " + std::to_string(points - 1) + ").";
+      return false;
+    }
+    mesh.Corners.push_back(static_cast<uint32_t>(index));
   }
   return true;
 }
 
 }  // namespace
 
-bool ReadOffMesh(const std::string& text, Mesh& mesh, std::string& reason) {
-  mesh = Mesh{};
-  const std::vector<WordLine> lines = ContentLines(text);
+bool IsOffHeaderWord(std::string_view word, int& dimensions, bool& takesDimension) {
+  dimensions = 3;
+  takesDimension = false;
+  for (const char* prefix : {"ST", "C", "N", "4", "n"}) {
+    const std::string_view p(prefix);
+    if (word.substr(0, p.size()) == p) {
+      word.remove_prefix(p.size());
+      dimensions += p == "4" ? 1 : 0;
+      takesDimension = takesDimension || p == "n";
+    }
+  }
+  return word == "OFF";
+}
+
+bool IsOffFamilyWord(std::string_view word) {
+  // The other objects of the family, with any of their prefixes: MESH, CQUAD, nSKEL, ...
+  for (const char* kind : {"MESH", "QUAD", "VECT", "BEZ", "SKEL", "INST", "LIST", "SPHERE", "BBOX",
+                           "POLY", "TLIST", "GROUP", "DISCGRP", "COMMENT"}) {
+    const std::string_view k(kind);
+    if (word.size() >= k.size() && word.substr(word.size() - k.size()) == k) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool ReadOffMesh(StreamBuffer& in, const ReadLimits& limits, IndexedMesh& mesh,
+                 std::string& reason) {
+  mesh = IndexedMesh{};
+  TextWords words = WordsOf(in, '#');
+  std::string_view word;
   long pointCount = 0;
   long faceCount = 0;
-  if (lines.empty()) {
+  if (!SkipPreamble(words, word, reason) || !ReadHeader(words, word, reason)) {
+    return Refuse(in, reason);
+  }
+  if (word.empty() && in.Failure.empty()) {
     reason = "no counts of points and faces.";
     return false;
   }
-  if (!ReadCounts(lines[0], pointCount, faceCount, reason)) {
+  if (!ReadCounts(words, word, pointCount, faceCount, reason)) {
+    return Refuse(in, reason);
+  }
+  if (static_cast<unsigned long>(faceCount) > limits.MostFaces) {
+    reason = "more than " + std::to_string(limits.MostFaces) + " faces: line " +
+             std::to_string(in.Line) + " declares " + std::to_string(faceCount) +
+             "; an object holds at most " + std::to_string(MaxPolygons) + " polygons.";
     return false;
   }
-  if (static_cast<size_t>(pointCount) + static_cast<size_t>(faceCount) > lines.size() - 1) {
-    reason = "the file ends before its " + std::to_string(pointCount) + " points and " +
-             std::to_string(faceCount) + " faces.";
+  if (static_cast<unsigned long>(pointCount) > MostMeshNumbers) {
+    reason = "more points than this tool numbers.";
     return false;
   }
-  std::vector<MeshPoint> points;
-  for (long i = 1; i <= pointCount; ++i) {
-    const WordLine& line = lines[static_cast<size_t>(i)];
-    MeshPoint point;
-    if (line.Words.size() < 3 ||
-        !ParseMeshPoint(line.Words[0], line.Words[1], line.Words[2], point)) {
-      reason = AtLine(line.Number) + "a point needs three numbers.";
-      return false;
-    }
-    points.push_back(point);
+  if (!ReadPoints(words, pointCount, mesh, reason)) {
+    return Refuse(in, reason);
   }
-  for (long i = 0; i < faceCount; ++i) {
-    MeshFace face;
-    if (!ReadFace(lines[static_cast<size_t>(pointCount + 1 + i)], points, face, reason)) {
+  for (long f = 0; f < faceCount; ++f) {
+    if (!NextWordLine(words)) {
+      reason = "the file ends before its " + std::to_string(faceCount) + " faces.";
+      return Refuse(in, reason);
+    }
+    if (!ReadFace(words, mesh, reason) || !EndFace(mesh, in.Line, limits, reason)) {
       return false;
     }
-    mesh.Faces.push_back(face);
   }
   return true;
 }

@@ -1,50 +1,8 @@
 #include "3dotool/text_lines.h"
 
-#include <cerrno>
-#include <cstdlib>
+#include <limits>
 
-std::vector<std::string> CommentFreeLines(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start <= text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) {
-      end = text.size();
-    }
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') {
-      line.pop_back();
-    }
-    const size_t hash = line.find('#');
-    if (hash != std::string::npos) {
-      line.erase(hash);
-    }
-    lines.push_back(line);
-    start = end + 1;
-  }
-  return lines;
-}
-
-std::vector<std::string> SplitWords(const std::string& line) {
-  std::vector<std::string> words;
-  size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) {
-      ++i;
-    }
-    size_t end = i;
-    while (end < line.size() && line[end] != ' ' && line[end] != '\t') {
-      ++end;
-    }
-    if (end > i) {
-      words.push_back(line.substr(i, end - i));
-    }
-    i = end;
-  }
-  return words;
-}
-
-bool ParseCoordinate(const std::string& word, Real48& value, bool& overRange) {
+bool ParseCoordinate(std::string_view word, Real48& value, bool& overRange) {
   // Straight from the decimal text: through a double it would be rounded twice.
   const Real48Number number = Real48FromNumberText(word);
   value = number.Value;
@@ -52,12 +10,41 @@ bool ParseCoordinate(const std::string& word, Real48& value, bool& overRange) {
   return number.IsNumber;
 }
 
-bool ParseInteger(const std::string& word, long& value) {
-  if (word.empty() || word.find_first_not_of("0123456789+-") != std::string::npos) {
+bool ParseInteger(std::string_view word, long& value) {
+  size_t at = 0;
+  const bool negative = !word.empty() && word[0] == '-';
+  if (!word.empty() && (word[0] == '-' || word[0] == '+')) {
+    at = 1;
+  }
+  if (at == word.size()) {
     return false;
   }
-  char* end = nullptr;
-  errno = 0;
-  value = std::strtol(word.c_str(), &end, 10);
-  return end == word.c_str() + word.size() && errno != ERANGE;
+  // Gathered as a negative number, which reaches one further than a positive one.
+  constexpr long lowest = std::numeric_limits<long>::min();
+  long magnitude = 0;
+  for (; at < word.size(); ++at) {
+    const char c = word[at];
+    if (c < '0' || c > '9') {
+      return false;
+    }
+    const int digit = c - '0';
+    if (magnitude < (lowest + digit) / 10) {
+      return false;
+    }
+    magnitude = magnitude * 10 - digit;
+  }
+  if (!negative && magnitude == lowest) {
+    return false;
+  }
+  value = negative ? magnitude : -magnitude;
+  return true;
+}
+
+bool IsCommentOrBlank(std::string_view line) {
+  for (char c : line) {
+    if (static_cast<unsigned char>(c) > ' ') {
+      return c == '#';
+    }
+  }
+  return true;
 }

@@ -15,6 +15,10 @@ void ReportFileWarning(const std::string& file, const std::string& message) {
                EscapeControls(message).c_str());
 }
 
+void ReportFileStep(const std::string& file, const std::string& message) {
+  std::fprintf(stderr, "3dotool: %s: %s\n", file.c_str(), message.c_str());
+}
+
 int ReportUsageError(const std::string& message) {
   std::fprintf(stderr, "3dotool: %s\nTry '3dotool --help'.\n", EscapeControls(message).c_str());
   return ExitUsage;

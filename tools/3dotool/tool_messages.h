@@ -14,5 +14,7 @@ constexpr int ExitUsage = 2;    // the command line was wrong
 int ReportFileError(const std::string& file, const std::string& message);
 // "3dotool: FILE: warning: message" on standard error.
 void ReportFileWarning(const std::string& file, const std::string& message);
+// "3dotool: FILE: message" on standard error: what a command did, step by step.
+void ReportFileStep(const std::string& file, const std::string& message);
 // "3dotool: message" and a pointer to --help on standard error; returns ExitUsage.
 int ReportUsageError(const std::string& message);

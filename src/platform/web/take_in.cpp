@@ -102,8 +102,8 @@ TakenIn StoreObjectFile(const std::string& path, const std::string& name,
   return Store(bytes, name, stored, "stored");
 }
 
-// The import writes beside the page's copy of the file first: a file in which it found no
-// face at all (a picture, a format it does not read) gives an empty object, which is no import.
+// The import writes beside the page's copy of the file first; what it refuses (a picture, a
+// format it does not read, a model without faces) it tells in its own words.
 TakenIn ImportMesh(const std::string& path, const std::string& name, const std::string& stored,
                    MeshImporter importer) {
   const std::string converted = path + ".3do";
@@ -119,10 +119,6 @@ TakenIn ImportMesh(const std::string& path, const std::string& name, const std::
   std::remove(converted.c_str());
   if (!read) {
     return Refused(refusal);
-  }
-  // An object file begins with its polygon count.
-  if (bytes.size() < 2 || (bytes[0] == 0 && bytes[1] == 0)) {
-    return Refused(name + ": no face found in it; nothing was imported.");
   }
   return Store(bytes, name, stored, "imported");
 }

@@ -1,0 +1,56 @@
+// Where a model reader's bytes come from, and the buffer through which it reads them: a piece at
+// a time, so that no reader ever holds a file whole.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct ByteStream {
+  // Puts the next bytes, at most size of them, into `into` and sets count, 0 at the end; false
+  // with a reason when they cannot be read.
+  std::function<bool(uint8_t* into, size_t size, size_t& count, std::string& reason)> Pull;
+  long long Size = -1;  // how many bytes the stream holds in all, -1 when not known
+};
+
+// A stream over bytes in memory, which must outlive it.
+ByteStream MemoryStream(const uint8_t* bytes, size_t size);
+
+// The unread bytes of a stream, [Start, End) of Bytes, refilled as they are taken.
+struct StreamBuffer {
+  ByteStream* Source = nullptr;
+  std::vector<uint8_t> Bytes;
+  size_t Start = 0;
+  size_t End = 0;
+  bool Ended = false;            // the stream has nothing more to give
+  std::string Failure;           // why a read failed; empty while none has
+  unsigned long long Taken = 0;  // bytes taken so far
+  unsigned long Line = 0;        // lines taken so far by NextLine
+};
+
+constexpr size_t LongestLine = size_t{1} << 20;
+
+// A buffer over the stream, with nothing read yet.
+StreamBuffer BufferStream(ByteStream& source);
+
+// Makes at least `count` bytes readable unless the stream ends first; false when a read failed
+// (Failure says why). count must be at most LongestLine.
+bool FillStream(StreamBuffer& in, size_t count);
+
+// The next line without its line break (LF or CR LF), taken; false at the end of the stream, when
+// a read failed, or when the line is longer than LongestLine (Failure says which).
+bool NextLine(StreamBuffer& in, std::string_view& line);
+
+// The next `count` bytes (at most LongestLine), taken; false when the stream ends before them or a
+// read fails.
+bool TakeBytes(StreamBuffer& in, size_t count, const uint8_t*& bytes);
+
+// Whether the stream has no byte left; false as well when a read failed.
+bool StreamAtEnd(StreamBuffer& in);
+
+// The next word of a text, split at blanks, tabs and other control characters, taken off `rest`;
+// empty when none is left.
+std::string_view NextWord(std::string_view& rest);

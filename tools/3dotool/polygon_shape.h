@@ -1,0 +1,56 @@
+// The plane and the convex shape of a loop of points, for fitting a model into polygons. Every
+// test is within a tolerance, a distance: a point within it of a plane lies in the plane, and a
+// corner within it of the line through its neighbours lies on that line.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "model/object3d.h"
+
+struct Vec3 {
+  double X = 0, Y = 0, Z = 0;
+};
+
+inline Vec3 VectorOf(const Point3& p) {
+  return Vec3{Real48ToDouble(p.X), Real48ToDouble(p.Y), Real48ToDouble(p.Z)};
+}
+inline Vec3 Minus(const Vec3& a, const Vec3& b) {
+  return Vec3{a.X - b.X, a.Y - b.Y, a.Z - b.Z};
+}
+inline double Dot(const Vec3& a, const Vec3& b) {
+  return a.X * b.X + a.Y * b.Y + a.Z * b.Z;
+}
+inline Vec3 Cross(const Vec3& a, const Vec3& b) {
+  return Vec3{a.Y * b.Z - a.Z * b.Y, a.Z * b.X - a.X * b.Z, a.X * b.Y - a.Y * b.X};
+}
+double Length(const Vec3& v);
+
+struct Plane {
+  Vec3 Normal;         // of length 1, the side from which the loop turns counter-clockwise
+  double Offset = 0;   // Dot(Normal, p) of the points p in the plane
+  bool Valid = false;  // false for a loop without area, which has no plane
+};
+
+// The plane that best fits the loop (Newell's normal through its mean point).
+Plane PlaneOfLoop(const std::vector<Point3>& points, const uint32_t* loop, size_t count);
+
+inline double DistanceFromPlane(const Plane& plane, const Vec3& p) {
+  double d = Dot(plane.Normal, p) - plane.Offset;
+  return d < 0 ? -d : d;
+}
+
+// Whether every point of the loop lies within tolerance of the plane.
+bool LoopInPlane(const std::vector<Point3>& points, const uint32_t* loop, size_t count,
+                 const Plane& plane, double tolerance);
+
+// The corners of a flat loop that make its shape, those lying on the line through their
+// neighbours left out, in the loop's order. False when the loop is not convex seen from the
+// plane's normal (a corner turns the other way by more than the tolerance, the loop winds round
+// more than once, or fewer than three corners are left).
+bool ConvexShape(const std::vector<Point3>& points, const uint32_t* loop, size_t count,
+                 const Plane& plane, double tolerance, std::vector<uint32_t>& shape);
+
+// The length of the diagonal of the box around the points that the corners name.
+double ModelSize(const std::vector<Point3>& points, const std::vector<uint32_t>& corners);
