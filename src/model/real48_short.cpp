@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "model/digit_words.h"
 #include "model/real48.h"
 #include "model/real48_parts.h"
 
@@ -101,35 +102,8 @@ __attribute__((noinline)) size_t ScannedNumber(const char* begin, const char* en
   return RoundDecimal(negative, digits, power, value) ? static_cast<size_t>(p - begin) : 0;
 }
 
-// Eight bytes of text are read as one word, its first byte the lowest: on a little-endian
-// machine.
-constexpr bool EightBytesAtOnce = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
-
 // How far the common form may be looked at: a sign, 7 digits, a point and a load of 8 bytes.
 constexpr size_t CommonReach = 17;
-
-// The eight bytes at p less '0' each, and how many of them are digits before the first that is
-// not one (8 when all are). A byte below '0' borrows from the next one and one past '9' may
-// carry into it, but only bytes after the first that is no digit are touched.
-uint64_t DigitValues(const char* p, int& count) {
-  uint64_t word = 0;
-  std::memcpy(&word, p, sizeof word);
-  const uint64_t values = word - 0x3030303030303030;
-  const uint64_t notDigit = (values | (values + 0x7676767676767676)) & 0x8080808080808080;
-  count = notDigit == 0 ? 8 : __builtin_ctzll(notDigit) / 8;
-  return values;
-}
-
-// The first count (1 to 8) digit values of a word, its first in the lowest byte, as a number:
-// moved to the top bytes with zeros below them, then put together in pairs, fours and eights.
-uint64_t NumberOfDigits(uint64_t values, int count) {
-  uint64_t v = values << (8 * (8 - count));
-  v = v * 10 + (v >> 8);
-  constexpr uint64_t mask = 0x000000FF000000FF;
-  return (((v & mask) * (100 + (uint64_t{1000000} << 32))) +
-          (((v >> 16) & mask) * (1 + (uint64_t{10000} << 32)))) >>
-         32;
-}
 
 // The common coordinate at p, with at least CommonReach bytes readable: an optional sign, at
 // most 7 digits, then a point and at most 7 more, no exponent, in two loads of eight bytes. Its
@@ -173,7 +147,7 @@ size_t CommonNumber(const char* begin, Real48& value) {
 }  // namespace
 
 size_t Real48FromShortNumber(std::string_view text, Real48& value) {
-  if (EightBytesAtOnce && text.size() >= CommonReach) {
+  if (DigitWordsWork && text.size() >= CommonReach) {
     const size_t length = CommonNumber(text.data(), value);
     if (length > 0) {
       return length;

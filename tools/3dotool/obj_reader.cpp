@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "3dotool/text_lines.h"
+#include "model/digit_words.h"
 
 namespace {
 
@@ -104,16 +105,32 @@ bool ResolveCorner(std::string_view corner, size_t count, uint32_t& number, std:
   return true;
 }
 
-// The common corner, a point number of at most nine digits counted from 1 that exists, with or
-// without the numbers after its '/', taken in one pass; false, with nothing taken, for any other.
-bool TakeShortCorner(LineRest& rest, size_t count, uint32_t& number) {
+// The digits at rest.At, at most 7 of them, as a number; their count, 0 for none or more.
+size_t ShortWhole(const LineRest& rest, uint64_t& value) {
+  if (DigitWordsWork && rest.Readable - rest.At >= 8) {
+    int count = 0;
+    const uint64_t values = DigitValues(rest.At, count);
+    if (count == 0 || count == 8) {
+      return 0;
+    }
+    value = NumberOfDigits(values, count);
+    return static_cast<size_t>(count);
+  }
   const char* p = rest.At;
-  uint64_t index = 0;
-  while (p < rest.End && p - rest.At < 9 && static_cast<unsigned char>(*p - '0') < 10) {
-    index = index * 10 + static_cast<unsigned>(*p - '0');
+  value = 0;
+  while (p < rest.End && p - rest.At < 8 && static_cast<unsigned char>(*p - '0') < 10) {
+    value = value * 10 + static_cast<unsigned>(*p - '0');
     ++p;
   }
-  const size_t length = static_cast<size_t>(p - rest.At);
+  return p - rest.At < 8 ? static_cast<size_t>(p - rest.At) : 0;
+}
+
+// The common corner, a point number of at most 7 digits counted from 1 that exists, with or
+// without the numbers after its '/', taken in one pass; false, with nothing taken, for any other.
+bool TakeShortCorner(LineRest& rest, size_t count, uint32_t& number) {
+  uint64_t index = 0;
+  const size_t length = ShortWhole(rest, index);
+  const char* p = rest.At + length;
   if (length == 0 || index == 0 || index > count ||
       (!WordEndsAfter(rest, length) && (p == rest.End || *p != '/'))) {
     return false;
