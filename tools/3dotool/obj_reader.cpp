@@ -87,6 +87,35 @@ bool ReadVertex(LineRest& rest, IndexedMesh& mesh) {
   return true;
 }
 
+// The common vertex line, three numbers of the common form after "v" with blanks between them
+// and nothing after them, read in one pass; false, with nothing taken, for any other.
+bool ReadCommonVertex(const LineRest& rest, IndexedMesh& mesh) {
+  Real48 axes[3];
+  const char* p = rest.At;
+  for (Real48& axis : axes) {
+    if (p == rest.End || !IsBlank(*p)) {
+      return false;  // a word runs on, or a comment starts
+    }
+    while (p < rest.End && IsBlank(*p)) {
+      ++p;
+    }
+    const size_t length =
+        Real48FromShortNumber(std::string_view(p, static_cast<size_t>(rest.Readable - p)), axis);
+    if (length == 0) {
+      return false;
+    }
+    p += length;
+  }
+  while (p < rest.End && IsBlank(*p)) {
+    ++p;
+  }
+  if (p != rest.End) {
+    return false;
+  }
+  mesh.Points.push_back(Point3{axes[0], axes[1], axes[2]});
+  return true;
+}
+
 // The point number a corner such as "7", "7/2", "7//3" or "-1/2/3" names; false with a reason.
 bool ResolveCorner(std::string_view corner, size_t count, uint32_t& number, std::string& reason) {
   const std::string_view first = corner.substr(0, corner.find('/'));
@@ -201,7 +230,7 @@ bool ReadObjMesh(StreamBuffer& in, const ReadLimits& limits, IndexedMesh& mesh,
         reason = AtLine(in.Line) + "more points than this tool numbers.";
         return false;
       }
-      if (!ReadVertex(rest, mesh)) {
+      if (!ReadCommonVertex(rest, mesh) && !ReadVertex(rest, mesh)) {
         reason = AtLine(in.Line) + "a point needs three numbers.";
         return false;
       }
