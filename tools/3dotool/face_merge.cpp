@@ -197,15 +197,18 @@ void GatherPolygons(const Merging& m, IndexedMesh& mesh) {
   std::vector<uint32_t> corners;
   std::vector<uint32_t> ends;
   std::vector<uint32_t> lines;
+  // Exactly the room they take, which the arrays freed before can then give.
   size_t polygons = 0;
-  size_t most = 0;  // corners at most
+  size_t count = 0;
   for (uint32_t f = 0; f < FaceCount(mesh); ++f) {
     if (m.Root[f] == f || m.Root[f] == NoRoot) {
       ++polygons;
-      most += HasLoop(m.Loops, f) ? static_cast<size_t>(MaxPoints) : FaceSize(mesh, f);
+      count += HasLoop(m.Loops, f)
+                   ? static_cast<size_t>(__builtin_popcountll(LoopShape(m.Loops, f)))
+                   : FaceSize(mesh, f);
     }
   }
-  corners.reserve(most);
+  corners.reserve(count);
   ends.reserve(polygons);
   lines.reserve(mesh.FaceLines.empty() ? 0 : polygons);
   for (uint32_t f = 0; f < FaceCount(mesh); ++f) {
