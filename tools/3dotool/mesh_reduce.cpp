@@ -88,15 +88,15 @@ IndexedMesh MeshOfLoops(const IndexedMesh& model, const std::vector<std::vector<
   return mesh;
 }
 
-// The triangles with, for each side of the model's box, the corner nearest the model's point
-// furthest out that way moved onto that point: simplifying wears the extremes away, and with
-// them the model's size.
-std::vector<uint32_t> KeepExtremes(const IndexedMesh& model, std::vector<uint32_t> corners) {
-  if (corners.empty()) {
-    return corners;
-  }
-  std::vector<uint32_t> moved;
-  for (int side = 0; side < 6; ++side) {
+// The model's point furthest out towards each side of its box (+X, -X, +Y, -Y, +Z, -Z), the first
+// of its corners to reach it.
+struct Extremes {
+  uint32_t Point[6] = {};
+};
+
+Extremes ExtremesOf(const IndexedMesh& model) {
+  Extremes extremes;
+  for (int side = 0; side < 6 && !model.Corners.empty(); ++side) {
     const int axis = side / 2;
     const double sign = side % 2 ? -1 : 1;
     auto along = [&](uint32_t p) {
@@ -104,9 +104,29 @@ std::vector<uint32_t> KeepExtremes(const IndexedMesh& model, std::vector<uint32_
       return sign * (axis == 0 ? v.X : axis == 1 ? v.Y : v.Z);
     };
     uint32_t furthest = model.Corners[0];
+    double out = along(furthest);
     for (uint32_t c : model.Corners) {
-      furthest = along(c) > along(furthest) ? c : furthest;
+      const double here = along(c);
+      if (here > out) {
+        furthest = c;
+        out = here;
+      }
     }
+    extremes.Point[side] = furthest;
+  }
+  return extremes;
+}
+
+// The triangles with, for each side of the model's box, the corner nearest the model's point
+// furthest out that way moved onto that point: simplifying wears the extremes away, and with
+// them the model's size.
+std::vector<uint32_t> KeepExtremes(const IndexedMesh& model, const Extremes& extremes,
+                                   std::vector<uint32_t> corners) {
+  if (corners.empty()) {
+    return corners;
+  }
+  std::vector<uint32_t> moved;
+  for (uint32_t furthest : extremes.Point) {
     const Vec3 target = VectorOf(model.Points[furthest]);
     uint32_t nearest = corners[0];
     double best = HUGE_VAL;
@@ -138,6 +158,7 @@ bool ReduceToFit(IndexedMesh& mesh, bool merge, double tolerance, double& deviat
     return false;
   }
   const Triangles t = TrianglesOf(mesh);
+  const Extremes extremes = ExtremesOf(mesh);
   std::vector<uint32_t> base = t.Corners;
   if (base.size() > 3 * FirstCut) {
     std::vector<uint32_t> cut = Simplify(base, t, FirstCut, false);
@@ -154,7 +175,7 @@ bool ReduceToFit(IndexedMesh& mesh, bool merge, double tolerance, double& deviat
     const std::vector<uint32_t> kept = Simplify(base, t, target, false);
     const std::vector<uint32_t> sloppy = Simplify(base, t, target, true);
     for (const std::vector<uint32_t>& corners :
-         {kept, KeepExtremes(mesh, kept), sloppy, KeepExtremes(mesh, sloppy)}) {
+         {kept, KeepExtremes(mesh, extremes, kept), sloppy, KeepExtremes(mesh, extremes, sloppy)}) {
       IndexedMesh candidate = MeshOfTriangles(mesh, corners);
       if (merge) {
         MergeCoplanarFaces(candidate, tolerance);
