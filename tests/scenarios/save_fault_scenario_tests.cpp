@@ -5,7 +5,6 @@
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -117,11 +116,10 @@ DiskRun RunOnDisk(const std::string& dir, const std::string& keys, bool realDisk
 }
 
 // Starts the program headless in dir on these keys, with the save stalled half way.
-pid_t StartStalledSave(const std::string& dir, const std::string& keys) {
+StartedProgram StartStalledSave(const std::string& dir, const std::string& keys) {
   WriteFileBytes(dir + "/.keys", keys);
-  return StartProgram({"env", "TESSALOOM_SAVE_STALL_MS=60000", TESSALOOM_EXE, "--headless",
-                       "--keys", ".keys", "--shots", "."},
-                      dir, "/dev/null", "/dev/null");
+  return StartProgram({TESSALOOM_EXE, "--headless", "--keys", ".keys", "--shots", "."}, dir,
+                      {{"TESSALOOM_SAVE_STALL_MS", "60000"}});
 }
 
 // The temporary file of a save once it holds at least this many bytes; empty after a while.
@@ -171,14 +169,14 @@ TEST(SaveFaults, ProgramKilledInTheSaveLeavesTheOldFileWholeAndNothingLoadLists)
   const std::string dir = MakeTempDir();
   WriteFileBytes(dir + "/new.3do", Loaded);
   WriteFileBytes(dir + "/old.3do", Old);
-  const pid_t pid = StartStalledSave(dir, Start + LoadFirst + SaveKeys("old.3do") + QuitEntry);
-  ASSERT_GT(pid, 0);
+  const StartedProgram editor =
+      StartStalledSave(dir, Start + LoadFirst + SaveKeys("old.3do") + QuitEntry);
+  ASSERT_GT(editor.Pid, 0);
   const std::string temporary = AwaitTemporaryFile(dir, ObjectFileSize / 2);
-  kill(pid, SIGKILL);
-  int status = 0;
-  waitpid(pid, &status, 0);
+  kill(editor.Pid, SIGKILL);
+  const RunResult killed = FinishProgram(editor);
   ASSERT_FALSE(temporary.empty()) << "the save never reached its half";
-  ASSERT_TRUE(WIFSIGNALED(status));
+  ASSERT_EQ(killed.Signal, SIGKILL) << killed.Err;
   EXPECT_EQ(ReadFileBytes(dir + "/old.3do"), Old);
   // The half-written record stays behind under a name no object pattern matches.
   std::printf("killed in the save: left %s of %ju bytes\n", temporary.c_str(),
