@@ -9,10 +9,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <thread>
 
 #include "app/load_dialog.h"
 #include "app/startup.h"
@@ -26,6 +24,7 @@
 #include "support/picture.h"
 #include "support/sample_objects.h"
 #include "support/scenario.h"
+#include "support/stalled_save.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -119,22 +118,7 @@ DiskRun RunOnDisk(const std::string& dir, const std::string& keys, bool realDisk
 StartedProgram StartStalledSave(const std::string& dir, const std::string& keys) {
   WriteFileBytes(dir + "/.keys", keys);
   return StartProgram({TESSALOOM_EXE, "--headless", "--keys", ".keys", "--shots", "."}, dir,
-                      {{"TESSALOOM_SAVE_STALL_MS", "60000"}});
-}
-
-// The temporary file of a save once it holds at least this many bytes; empty after a while.
-std::string AwaitTemporaryFile(const std::string& dir, uintmax_t bytes) {
-  for (int tries = 0; tries < 2000; ++tries) {
-    for (const std::string& name : NamesIn(dir)) {
-      std::error_code error;
-      if (name.rfind(".tessaloom-save-", 0) == 0 &&
-          std::filesystem::file_size(dir + "/" + name, error) >= bytes) {
-        return name;
-      }
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return "";
+                      SaveStalled);
 }
 
 }  // namespace

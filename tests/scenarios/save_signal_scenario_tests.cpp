@@ -6,33 +6,17 @@
 
 #include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "support/menu_keys.h"
 #include "support/sample_objects.h"
 #include "support/scenario.h"
+#include "support/stalled_save.h"
 
 namespace {
 
 const std::string Loaded = ObjectFileBytes(SampleCube(100, 1));
 const std::string Old = ObjectFileBytes(SampleCube(100, 2));
 const std::string SaveOverOld = Start + "<Down><Enter><Enter>" + SaveKeys("old.3do") + QuitEntry;
-const std::pair<std::string, std::string> Stalled = {"TESSALOOM_SAVE_STALL_MS", "60000"};
-
-// The temporary file of a save once it holds at least this many bytes; empty after a while.
-std::string AwaitTemporaryFile(const std::string& dir, uintmax_t bytes) {
-  for (int tries = 0; tries < 2000; ++tries) {
-    for (const std::string& name : NamesIn(dir)) {
-      std::error_code error;
-      if (name.rfind(".tessaloom-save-", 0) == 0 &&
-          std::filesystem::file_size(dir + "/" + name, error) >= bytes) {
-        return name;
-      }
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return "";
-}
 
 // A folder with the object to load first and the file the save replaces.
 std::string EditorFolder() {
@@ -44,7 +28,7 @@ std::string EditorFolder() {
 }
 
 StartedProgram StartStalledEditor(const std::string& dir) {
-  return StartProgram({TESSALOOM_EXE, "--headless", "--keys", ".keys"}, dir, {Stalled});
+  return StartProgram({TESSALOOM_EXE, "--headless", "--keys", ".keys"}, dir, SaveStalled);
 }
 
 TEST(SaveSignals, EachSignalRemovesTheTemporaryFileAndEndsTheProgramByIt) {
@@ -66,7 +50,7 @@ TEST(SaveSignals, TheToolsWriteIsGuardedAlike) {
   const std::string dir = MakeTempDir();
   WriteFileBytes(dir + "/cube.3do", Loaded);
   const StartedProgram tool =
-      StartProgram({THREEDOTOOL_EXE, "render", "cube.3do", "out.png"}, dir, {Stalled});
+      StartProgram({THREEDOTOOL_EXE, "render", "cube.3do", "out.png"}, dir, SaveStalled);
   ASSERT_FALSE(AwaitTemporaryFile(dir, 1).empty());
   kill(tool.Pid, SIGTERM);
   const RunResult end = FinishProgram(tool, std::chrono::seconds(20));
