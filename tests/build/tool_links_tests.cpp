@@ -2,23 +2,21 @@
 // no desktop library is installed, and so is linked to none.
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <sstream>
 #include <string>
+
+#include "support/scenario.h"
 
 namespace {
 
 // The shared libraries a program names, as readelf lists them.
 std::string NeededLibraries(const std::string& program) {
+  std::istringstream listing(RunProgram({"readelf", "-d", program}, MakeTempDir()).Out);
   std::string out;
-  if (FILE* pipe = popen(("readelf -d '" + program + "' 2>/dev/null").c_str(), "r")) {
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe) != nullptr) {
-      const std::string line = buffer;
-      if (line.find("(NEEDED)") != std::string::npos) {
-        out += line;
-      }
+  for (std::string line; std::getline(listing, line);) {
+    if (line.find("(NEEDED)") != std::string::npos) {
+      out += line + "\n";
     }
-    pclose(pipe);
   }
   return out;
 }

@@ -38,35 +38,29 @@ WindowProgram::WindowProgram(const XServer& x, const std::vector<std::string>& o
       "env",        "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "DISPLAY=" + x.Display(),
       TESSALOOM_EXE};
   args.insert(args.end(), options.begin(), options.end());
-  Pid = StartProgram(args, Dir, Dir + "/out", Dir + "/err");
+  started_ = StartProgram(args, Dir);
 }
 
 WindowProgram::~WindowProgram() {
-  if (Status < 0 && Pid > 0) {
-    kill(Pid, SIGKILL);
-    waitpid(Pid, nullptr, 0);
+  if (!end_) {
+    FinishProgram(started_, std::chrono::milliseconds(0));
   }
 }
 
 bool WindowProgram::Ended(std::chrono::milliseconds limit) {
-  const auto end = Clock::now() + limit;
-  while (Clock::now() < end) {
-    int raw = 0;
-    if (waitpid(Pid, &raw, WNOHANG) == Pid) {
-      Status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128;
-      return true;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  if (!end_) {
+    end_ = FinishProgram(started_, limit);
+    Status = end_->Status;
   }
-  return false;
+  return !end_->TimedOut;
 }
 
 std::string WindowProgram::Out() const {
-  return ReadFileBytes(Dir + "/out");
+  return end_ ? end_->Out : ReadFileBytes(started_.OutPath);
 }
 
 std::string WindowProgram::Err() const {
-  return ReadFileBytes(Dir + "/err");
+  return end_ ? end_->Err : ReadFileBytes(started_.ErrPath);
 }
 
 bool FindWindow(const XServer& x, std::string& id, WindowGeometry& where) {
