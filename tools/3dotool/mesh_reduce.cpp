@@ -6,13 +6,25 @@
 #include "3dotool/face_merge.h"
 #include "3dotool/hull_sample.h"
 #include "3dotool/mesh_deviation.h"
+#include "3dotool/outline_pruning.h"
 #include "3dotool/outside_libraries.h"
 #include "3dotool/polygon_shape.h"
+#include "3dotool/region_mesh.h"
+#include "3dotool/silhouette.h"
 
 namespace {
 
 // A large model is first simplified once to this many triangles; every try starts from there.
 constexpr size_t FirstCut = 4000;
+
+// A model of at most this many faces is divided into regions as it is, a larger one a
+// simplification of it to this many triangles: dividing takes a time that grows with the faces.
+constexpr size_t RegionFaces = 12000;
+
+// The numbers of regions tried: more than fit, for the polygons that the outline misses least
+// to be left out; the regions settle differently for each count, and the most detailed do not
+// always fit best.
+constexpr size_t RegionCounts[] = {MaxPolygons, 40, 50};
 
 // The numbers of triangles tried, most detailed first: merging may bring many triangles of flat
 // parts down to few polygons, and 30 triangles always fit.
@@ -53,6 +65,14 @@ std::vector<uint32_t> Simplify(const std::vector<uint32_t>& from, const Triangle
   return result;
 }
 
+// At most target triangles of `from`, keeping the surface's shape where the simplifier can reach
+// the target so, and by any means where it cannot.
+std::vector<uint32_t> Simplify(const Triangles& t, const std::vector<uint32_t>& from,
+                               size_t target) {
+  std::vector<uint32_t> cut = Simplify(from, t, target, false);
+  return cut.empty() ? Simplify(from, t, target, true) : cut;
+}
+
 // The triangles as a mesh over copies of only the points they use.
 IndexedMesh MeshOfTriangles(const IndexedMesh& model, const std::vector<uint32_t>& corners) {
   IndexedMesh mesh;
@@ -88,25 +108,33 @@ IndexedMesh MeshOfLoops(const IndexedMesh& model, const std::vector<std::vector<
   return mesh;
 }
 
-// The triangles with, for each side of the model's box, the corner nearest the model's point
-// furthest out that way moved onto that point: simplifying wears the extremes away, and with
-// them the model's size.
-std::vector<uint32_t> KeepExtremes(const IndexedMesh& model, std::vector<uint32_t> corners) {
+// The model's points furthest out along each side of its box.
+std::vector<uint32_t> Extremes(const IndexedMesh& model) {
+  std::vector<uint32_t> furthest(6, model.Corners.empty() ? 0 : model.Corners[0]);
+  for (uint32_t c : model.Corners) {
+    const Vec3 v = VectorOf(model.Points[c]);
+    const double at[3] = {v.X, v.Y, v.Z};
+    for (int side = 0; side < 6; ++side) {
+      const Vec3 f = VectorOf(model.Points[furthest[side]]);
+      const double was[3] = {f.X, f.Y, f.Z};
+      const double sign = side % 2 ? -1 : 1;
+      if (sign * at[side / 2] > sign * was[side / 2]) {
+        furthest[side] = c;
+      }
+    }
+  }
+  return furthest;
+}
+
+// The triangles with, for each of the model's extremes, the corner nearest it moved onto it:
+// simplifying wears the extremes away, and with them the model's size.
+std::vector<uint32_t> KeepExtremes(const IndexedMesh& model, const std::vector<uint32_t>& extremes,
+                                   std::vector<uint32_t> corners) {
   if (corners.empty()) {
     return corners;
   }
   std::vector<uint32_t> moved;
-  for (int side = 0; side < 6; ++side) {
-    const int axis = side / 2;
-    const double sign = side % 2 ? -1 : 1;
-    auto along = [&](uint32_t p) {
-      const Vec3 v = VectorOf(model.Points[p]);
-      return sign * (axis == 0 ? v.X : axis == 1 ? v.Y : v.Z);
-    };
-    uint32_t furthest = model.Corners[0];
-    for (uint32_t c : model.Corners) {
-      furthest = along(c) > along(furthest) ? c : furthest;
-    }
+  for (uint32_t furthest : extremes) {
     const Vec3 target = VectorOf(model.Points[furthest]);
     uint32_t nearest = corners[0];
     double best = HUGE_VAL;
@@ -126,24 +154,33 @@ std::vector<uint32_t> KeepExtremes(const IndexedMesh& model, std::vector<uint32_
   return corners;
 }
 
-}  // namespace
+// The best of the simplifications tried that fit into an object: the one whose outline, seen
+// from several sides, differs least from the model's.
+struct Choice {
+  const Silhouettes* Model = nullptr;
+  IndexedMesh Best;
+  double Difference = HUGE_VAL;
 
-bool ReduceToFit(IndexedMesh& mesh, bool merge, double tolerance, double& deviation,
-                 std::string& reason) {
-  if (InstalledOutsideLibraries().Simplify == nullptr) {
-    reason = "--reduce needs a simplifier, and this build has none.";
-    return false;
+  void Consider(IndexedMesh candidate) {
+    bool fits =
+        FaceCount(candidate) > 0 && FaceCount(candidate) <= static_cast<size_t>(MaxPolygons);
+    for (size_t f = 0; fits && f < FaceCount(candidate); ++f) {
+      fits = FaceSize(candidate, f) <= static_cast<size_t>(MaxPoints);
+    }
+    const double difference = fits ? OutlineDifference(*Model, candidate) : HUGE_VAL;
+    if (difference < Difference) {
+      Difference = difference;
+      Best = std::move(candidate);
+    }
   }
-  const Triangles t = TrianglesOf(mesh);
-  std::vector<uint32_t> base = t.Corners;
-  if (base.size() > 3 * FirstCut) {
-    std::vector<uint32_t> cut = Simplify(base, t, FirstCut, false);
-    base = cut.empty() ? Simplify(base, t, FirstCut, true) : cut;
-  }
-  // Each try is judged by how far it strays from the first cut, the best that fits is kept.
-  const IndexedMesh reference = MeshOfTriangles(mesh, base);
-  IndexedMesh best;
-  double bestDeviation = HUGE_VAL;
+};
+
+// Simplifications of the triangles of base to each of the targets, with and without the
+// model's extremes kept, merged again.
+void TrySimplifications(const IndexedMesh& mesh, const Triangles& t,
+                        const std::vector<uint32_t>& base, bool merge, double tolerance,
+                        Choice& choice) {
+  const std::vector<uint32_t> extremes = Extremes(mesh);
   for (size_t target : Targets) {
     if (3 * target > base.size() && target != 4) {
       continue;
@@ -151,22 +188,18 @@ bool ReduceToFit(IndexedMesh& mesh, bool merge, double tolerance, double& deviat
     const std::vector<uint32_t> kept = Simplify(base, t, target, false);
     const std::vector<uint32_t> sloppy = Simplify(base, t, target, true);
     for (const std::vector<uint32_t>& corners :
-         {kept, KeepExtremes(mesh, kept), sloppy, KeepExtremes(mesh, sloppy)}) {
+         {kept, KeepExtremes(mesh, extremes, kept), sloppy, KeepExtremes(mesh, extremes, sloppy)}) {
       IndexedMesh candidate = MeshOfTriangles(mesh, corners);
       if (merge) {
         MergeCoplanarFaces(candidate, tolerance);
       }
-      if (FaceCount(candidate) == 0 || FaceCount(candidate) > static_cast<size_t>(MaxPolygons)) {
-        continue;
-      }
-      const double strays = LargestDeviation(reference, candidate);
-      if (strays < bestDeviation) {
-        bestDeviation = strays;
-        best = std::move(candidate);
-      }
+      choice.Consider(std::move(candidate));
     }
   }
-  // Hulls of a few points spread over the model, fewer each time.
+}
+
+// Hulls of a few points spread over the model, fewer each time.
+void TryHulls(const IndexedMesh& reference, bool merge, double tolerance, Choice& choice) {
   std::vector<uint32_t> used(reference.Points.size());
   for (uint32_t p = 0; p < used.size(); ++p) {
     used[p] = p;
@@ -177,22 +210,48 @@ bool ReduceToFit(IndexedMesh& mesh, bool merge, double tolerance, double& deviat
     if (merge) {
       MergeCoplanarFaces(candidate, tolerance);
     }
-    bool fits =
-        FaceCount(candidate) > 0 && FaceCount(candidate) <= static_cast<size_t>(MaxPolygons);
-    for (size_t f = 0; fits && f < FaceCount(candidate); ++f) {
-      fits = FaceSize(candidate, f) <= static_cast<size_t>(MaxPoints);
-    }
-    const double strays = fits ? LargestDeviation(reference, candidate) : HUGE_VAL;
-    if (strays < bestDeviation) {
-      bestDeviation = strays;
-      best = std::move(candidate);
+    choice.Consider(std::move(candidate));
+  }
+}
+
+}  // namespace
+
+bool ReduceToFit(IndexedMesh& mesh, bool merge, double tolerance, double& deviation,
+                 std::string& reason) {
+  if (InstalledOutsideLibraries().Simplify == nullptr) {
+    reason = "--reduce needs a simplifier, and this build has none.";
+    return false;
+  }
+  const Triangles t = TrianglesOf(mesh);
+  // The model divided into regions: as it is, or a simplification of it; the others start from
+  // a smaller one, made from that.
+  IndexedMesh divided = mesh;
+  std::vector<uint32_t> base = t.Corners;
+  if (FaceCount(mesh) > RegionFaces) {
+    base = Simplify(t, t.Corners, RegionFaces);
+    divided = MeshOfTriangles(mesh, base);
+  }
+  if (base.size() > 3 * FirstCut) {
+    base = Simplify(t, base, FirstCut);
+  }
+  const Silhouettes outline = SilhouettesOf(divided);
+  Choice choice;
+  choice.Model = &outline;
+  TrySimplifications(mesh, t, base, merge, tolerance, choice);
+  TryHulls(MeshOfTriangles(mesh, base), merge, tolerance, choice);
+  // Polygons that are not the model's faces merged are a kind of merging too.
+  for (size_t regions : RegionCounts) {
+    if (merge) {
+      IndexedMesh candidate = MeshOfRegions(divided, regions);
+      LeaveOutByOutline(outline, candidate, MaxPolygons);
+      choice.Consider(std::move(candidate));
     }
   }
-  if (FaceCount(best) == 0) {
+  if (FaceCount(choice.Best) == 0) {
     reason = "no simplification of it fits into " + std::to_string(MaxPolygons) + " polygons.";
     return false;
   }
-  deviation = LargestDeviation(mesh, best);
-  mesh = std::move(best);
+  deviation = LargestDeviation(mesh, choice.Best);
+  mesh = std::move(choice.Best);
   return true;
 }
