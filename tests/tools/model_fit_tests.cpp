@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "3dotool/model_reader.h"
 #include "support/example_objects.h"
@@ -218,6 +219,41 @@ TEST(ModelFit, ReduceKeepsTheBladesOfAPropeller) {
           << "gap " << blade << " at " << r;
     }
   }
+}
+
+// 64 cubes apart in a lattice show 16 squares along each axis, which no 30 flat polygons can:
+// refused with the reason, and nothing written.
+TEST(ModelFit, ReduceRefusesAModelItCannotShowRecognisably) {
+  std::string points;
+  std::string faces;
+  int count = 0;
+  for (int i = 0; i < 64; ++i) {
+    const double x = 3 * (i % 4), y = 3 * (i / 4 % 4), z = 3 * (i / 16);
+    for (int c = 0; c < 8; ++c) {
+      points += "v " + std::to_string(x + (c & 1)) + " " + std::to_string(y + (c >> 1 & 1)) + " " +
+                std::to_string(z + (c >> 2)) + "\n";
+    }
+    const int sides[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4},
+                             {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
+    for (const auto& side : sides) {
+      faces += "f " + std::to_string(count + side[0] + 1) + " " +
+               std::to_string(count + side[1] + 1) + " " + std::to_string(count + side[2] + 1) +
+               " " + std::to_string(count + side[3] + 1) + "\n";
+    }
+    count += 8;
+  }
+  const std::string dir = MakeTempDir();
+  const RunResult run = Import(dir, "lattice.obj", points + faces, {"--reduce"});
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_NE(run.Err.find("lattice.obj: cannot be shown recognisably in 30 polygons: the closest "
+                         "of the simplifications tried misses or adds "),
+            std::string::npos)
+      << run.Err;
+  EXPECT_NE(run.Err.find("% of its outline seen from seven directions, more than a tenth. Nothing "
+                         "was written."),
+            std::string::npos)
+      << run.Err;
+  EXPECT_FALSE(std::filesystem::exists(dir + "/out.3do"));
 }
 
 // With --no-merge the reading stops at face 31: a stream that goes on for ever is refused

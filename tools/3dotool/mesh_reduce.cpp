@@ -6,13 +6,17 @@
 #include "3dotool/face_merge.h"
 #include "3dotool/hull_sample.h"
 #include "3dotool/mesh_deviation.h"
-#include "3dotool/outline_pruning.h"
+#include "3dotool/model_views.h"
 #include "3dotool/outside_libraries.h"
+#include "3dotool/polygon_pruning.h"
 #include "3dotool/polygon_shape.h"
 #include "3dotool/region_mesh.h"
-#include "3dotool/silhouette.h"
 
 namespace {
+
+// A simplification that misses or adds more than this part of the model's outline is not taken
+// for it: a knot whose loops are filled in, a ring without its hole.
+constexpr double MostOutlineDifference = 0.1;
 
 // A large model is first simplified once to this many triangles; every try starts from there.
 constexpr size_t FirstCut = 4000;
@@ -21,7 +25,7 @@ constexpr size_t FirstCut = 4000;
 // simplification of it to this many triangles: dividing takes a time that grows with the faces.
 constexpr size_t RegionFaces = 12000;
 
-// The numbers of regions tried: more than fit, for the polygons that the outline misses least
+// The numbers of regions tried: more than fit, for the polygons that the look misses least
 // to be left out; the regions settle differently for each count, and the most detailed do not
 // always fit best.
 constexpr size_t RegionCounts[] = {MaxPolygons, 40, 50};
@@ -154,10 +158,10 @@ std::vector<uint32_t> KeepExtremes(const IndexedMesh& model, const std::vector<u
   return corners;
 }
 
-// The best of the simplifications tried that fit into an object: the one whose outline, seen
-// from several sides, differs least from the model's.
+// The best of the simplifications tried that fit into an object: the one whose views differ
+// least from the model's.
 struct Choice {
-  const Silhouettes* Model = nullptr;
+  const ModelViews* Model = nullptr;
   IndexedMesh Best;
   double Difference = HUGE_VAL;
 
@@ -167,7 +171,7 @@ struct Choice {
     for (size_t f = 0; fits && f < FaceCount(candidate); ++f) {
       fits = FaceSize(candidate, f) <= static_cast<size_t>(MaxPoints);
     }
-    const double difference = fits ? OutlineDifference(*Model, candidate) : HUGE_VAL;
+    const double difference = fits ? LookDifference(*Model, candidate) : HUGE_VAL;
     if (difference < Difference) {
       Difference = difference;
       Best = std::move(candidate);
@@ -217,7 +221,7 @@ void TryHulls(const IndexedMesh& reference, bool merge, double tolerance, Choice
 }  // namespace
 
 bool ReduceToFit(IndexedMesh& mesh, bool merge, double tolerance, double& deviation,
-                 std::string& reason) {
+                 double& outline, std::string& reason) {
   if (InstalledOutsideLibraries().Simplify == nullptr) {
     reason = "--reduce needs a simplifier, and this build has none.";
     return false;
@@ -234,21 +238,29 @@ bool ReduceToFit(IndexedMesh& mesh, bool merge, double tolerance, double& deviat
   if (base.size() > 3 * FirstCut) {
     base = Simplify(t, base, FirstCut);
   }
-  const Silhouettes outline = SilhouettesOf(divided);
+  const ModelViews views = ViewsOf(divided);
   Choice choice;
-  choice.Model = &outline;
+  choice.Model = &views;
   TrySimplifications(mesh, t, base, merge, tolerance, choice);
   TryHulls(MeshOfTriangles(mesh, base), merge, tolerance, choice);
   // Polygons that are not the model's faces merged are a kind of merging too.
   for (size_t regions : RegionCounts) {
     if (merge) {
       IndexedMesh candidate = MeshOfRegions(divided, regions);
-      LeaveOutByOutline(outline, candidate, MaxPolygons);
+      LeaveOutByLook(views, candidate, MaxPolygons);
       choice.Consider(std::move(candidate));
     }
   }
   if (FaceCount(choice.Best) == 0) {
     reason = "no simplification of it fits into " + std::to_string(MaxPolygons) + " polygons.";
+    return false;
+  }
+  outline = OutlineDifference(views, choice.Best);
+  if (outline > MostOutlineDifference) {
+    reason = "cannot be shown recognisably in " + std::to_string(MaxPolygons) +
+             " polygons: the closest of the simplifications tried misses or adds " +
+             std::to_string(static_cast<int>(std::lround(100 * outline))) +
+             "% of its outline seen from seven directions, more than a tenth.";
     return false;
   }
   deviation = LargestDeviation(mesh, choice.Best);
