@@ -249,8 +249,8 @@ TEST(ModelFit, ReduceRefusesAModelItCannotShowRecognisably) {
                          "of the simplifications tried misses or adds "),
             std::string::npos)
       << run.Err;
-  EXPECT_NE(run.Err.find("% of its outline seen from seven directions, more than a tenth. Nothing "
-                         "was written."),
+  EXPECT_NE(run.Err.find("% of its outline seen from seven directions, more than 15%. Nothing was "
+                         "written."),
             std::string::npos)
       << run.Err;
   EXPECT_FALSE(std::filesystem::exists(dir + "/out.3do"));

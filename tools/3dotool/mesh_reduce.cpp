@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "3dotool/face_merge.h"
+#include "3dotool/face_visibility.h"
 #include "3dotool/hull_sample.h"
 #include "3dotool/mesh_deviation.h"
 #include "3dotool/model_views.h"
@@ -15,20 +16,26 @@
 namespace {
 
 // A simplification that misses or adds more than this part of the model's outline is not taken
-// for it: a knot whose loops are filled in, a ring without its hole.
-constexpr double MostOutlineDifference = 0.1;
+// for it: what cannot be shown in so few polygons, such as many parts apart, loses far more.
+// A ring that keeps its hole, cut into a few strips, stays within it.
+constexpr double MostOutlineDifference = 0.15;
 
 // A large model is first simplified once to this many triangles; every try starts from there.
 constexpr size_t FirstCut = 4000;
 
 // A model of at most this many faces is divided into regions as it is, a larger one a
 // simplification of it to this many triangles: dividing takes a time that grows with the faces.
-constexpr size_t RegionFaces = 12000;
+constexpr size_t RegionFaces = 8000;
 
-// The numbers of regions tried: more than fit, for the polygons that the look misses least
-// to be left out; the regions settle differently for each count, and the most detailed do not
-// always fit best.
-constexpr size_t RegionCounts[] = {MaxPolygons, 40, 50};
+// The divisions into regions tried: their numbers, more than fit, for the polygons that the look
+// misses least to be left out, and how compact they are (DivideIntoRegions). The regions settle
+// differently for each, and which fits best depends on the model: a ring wants compact ones.
+struct Division {
+  size_t Regions;
+  double Spread;
+};
+constexpr Division Divisions[] = {{MaxPolygons, 0.05}, {40, 0.05}, {50, 0.05},
+                                  {MaxPolygons, 10},   {40, 10},   {50, 10}};
 
 // The numbers of triangles tried, most detailed first: merging may bring many triangles of flat
 // parts down to few polygons, and 30 triangles always fit.
@@ -244,9 +251,10 @@ bool ReduceToFit(IndexedMesh& mesh, bool merge, double tolerance, double& deviat
   TrySimplifications(mesh, t, base, merge, tolerance, choice);
   TryHulls(MeshOfTriangles(mesh, base), merge, tolerance, choice);
   // Polygons that are not the model's faces merged are a kind of merging too.
-  for (size_t regions : RegionCounts) {
+  const std::vector<bool> seen = merge ? FacesSeenFromOutside(divided) : std::vector<bool>{};
+  for (const Division& division : Divisions) {
     if (merge) {
-      IndexedMesh candidate = MeshOfRegions(divided, regions);
+      IndexedMesh candidate = MeshOfRegions(divided, seen, division.Regions, division.Spread);
       LeaveOutByLook(views, candidate, MaxPolygons);
       choice.Consider(std::move(candidate));
     }
@@ -260,7 +268,8 @@ bool ReduceToFit(IndexedMesh& mesh, bool merge, double tolerance, double& deviat
     reason = "cannot be shown recognisably in " + std::to_string(MaxPolygons) +
              " polygons: the closest of the simplifications tried misses or adds " +
              std::to_string(static_cast<int>(std::lround(100 * outline))) +
-             "% of its outline seen from seven directions, more than a tenth.";
+             "% of its outline seen from seven directions, more than " +
+             std::to_string(static_cast<int>(std::lround(100 * MostOutlineDifference))) + "%.";
     return false;
   }
   deviation = LargestDeviation(mesh, choice.Best);

@@ -14,10 +14,6 @@ namespace {
 // that parallel faces at different heights make regions of their own.
 constexpr double Flatness = 100;
 
-// How much its distance from its region's centre counts: enough to grow a flat region evenly
-// round its seed, not to outweigh a bend.
-constexpr double Spread = 0.05;
-
 // How much a face that cannot be seen from outside counts beside one that can: a little, so
 // that regions still grow across it.
 constexpr double Hidden = 0.05;
@@ -40,6 +36,7 @@ struct Surface {
   std::vector<uint32_t> Neighbours;
   std::vector<uint32_t> Part;  // of each face: the connected part it belongs to
   double Size = 1;             // the model's size, which the distances are measured against
+  double Spread = 0;           // as DivideIntoRegions takes it
 };
 
 Vec3 Scaled(const Vec3& v, double s) {
@@ -130,7 +127,7 @@ double Misfit(const Surface& s, uint32_t f, const Region& r) {
   const Vec3 bend = Minus(face.Normal, r.Normal);
   const Vec3 away = Scaled(Minus(face.Centre, r.Centre), 1 / s.Size);
   const double off = Dot(away, r.Normal);
-  return face.Area * (Dot(bend, bend) + Flatness * off * off + Spread * Dot(away, away));
+  return face.Area * (Dot(bend, bend) + Flatness * off * off + s.Spread * Dot(away, away));
 }
 
 // Grows the regions from their seeds, each face going to the region it is reached from with the
@@ -286,9 +283,10 @@ std::vector<uint32_t> NewSeeds(const Surface& s, const SurfaceRegions& out,
 }  // namespace
 
 SurfaceRegions DivideIntoRegions(const IndexedMesh& mesh, const std::vector<bool>& seen,
-                                 size_t count) {
+                                 size_t count, double spread) {
   Surface s;
   s.Mesh = &mesh;
+  s.Spread = spread;
   for (size_t f = 0; f < FaceCount(mesh); ++f) {
     s.Faces.push_back(FactsOf(mesh, f));
     s.Faces.back().Seen = seen[f];

@@ -25,10 +25,13 @@ struct SurfaceRegions {
 
 // At most `count` regions of the mesh's faces (its points joined, so that faces that share an
 // edge share its points), of which those seen (face_visibility.h) count fully, the others
-// little. Regions are grown from seeds over shared edges, a face going to the
-// region whose normal it is nearest, and placed again until they settle; a region is added
-// where the fit is worst, counting a region that its convex outline overfills (an L-shaped
-// plate) as badly fitted. Parts of the mesh that share no edge with the rest get regions of
-// their own, the largest first; a part left without one when the regions run out is left out.
+// little. Regions are grown from seeds over shared edges, each face going to the region it fits
+// best: by its normal, its distance from the region's plane and, weighed by spread, its
+// distance from the region's centre (0.05 grows a flat region evenly round its seed; 10 makes
+// regions compact, cutting a flat ring into sectors). They are placed again until they settle;
+// regions are added where the fit is worst, counting a region that its convex outline
+// overfills (an L-shaped plate) as badly fitted. Parts of the mesh that share no edge with the
+// rest get regions of their own, the largest first; a part left without one when the regions
+// run out is left out.
 SurfaceRegions DivideIntoRegions(const IndexedMesh& mesh, const std::vector<bool>& seen,
-                                 size_t count);
+                                 size_t count, double spread);

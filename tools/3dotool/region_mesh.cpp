@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "3dotool/face_visibility.h"
 #include "3dotool/flat_outline.h"
 #include "3dotool/planar_regions.h"
 
@@ -57,10 +56,10 @@ void IntoBox(const Box& box, const std::vector<Vec3>& points, const Region& regi
 
 }  // namespace
 
-IndexedMesh MeshOfRegions(const IndexedMesh& model, size_t count) {
+IndexedMesh MeshOfRegions(const IndexedMesh& model, const std::vector<bool>& seen, size_t count,
+                          double spread) {
   const Box box = BoxOf(model);
-  const std::vector<bool> seen = FacesSeenFromOutside(model);
-  const SurfaceRegions regions = DivideIntoRegions(model, seen, count);
+  const SurfaceRegions regions = DivideIntoRegions(model, seen, count, spread);
   std::vector<std::vector<Vec3>> points(regions.Regions.size());
   for (size_t f = 0; f < FaceCount(model); ++f) {
     const uint32_t r = seen[f] ? regions.RegionOf[f] : NoRegion;
