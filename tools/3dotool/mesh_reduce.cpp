@@ -38,8 +38,9 @@ constexpr Division Divisions[] = {{MaxPolygons, 0.05}, {40, 0.05}, {50, 0.05},
                                   {MaxPolygons, 10},   {40, 10},   {50, 10}};
 
 // The numbers of triangles tried, most detailed first: merging may bring many triangles of flat
-// parts down to few polygons, and 30 triangles always fit.
-constexpr size_t Targets[] = {480, 320, 240, 180, 120, 90, 60, 45, MaxPolygons, 24, 18, 12, 8, 4};
+// parts down to few polygons, and 30 triangles always fit. The regions nearly always do better
+// with merging; without it, these are all there is.
+constexpr size_t Targets[] = {240, 120, 60, MaxPolygons, 24, 18, 12, 8, 4};
 
 struct Triangles {
   std::vector<uint32_t> Corners;
@@ -236,12 +237,9 @@ bool ReduceToFit(IndexedMesh& mesh, bool merge, double tolerance, double& deviat
   const Triangles t = TrianglesOf(mesh);
   // The model divided into regions: as it is, or a simplification of it; the others start from
   // a smaller one, made from that.
-  IndexedMesh divided = mesh;
-  std::vector<uint32_t> base = t.Corners;
-  if (FaceCount(mesh) > RegionFaces) {
-    base = Simplify(t, t.Corners, RegionFaces);
-    divided = MeshOfTriangles(mesh, base);
-  }
+  std::vector<uint32_t> base =
+      FaceCount(mesh) > RegionFaces ? Simplify(t, t.Corners, RegionFaces) : t.Corners;
+  const IndexedMesh divided = FaceCount(mesh) > RegionFaces ? MeshOfTriangles(mesh, base) : mesh;
   if (base.size() > 3 * FirstCut) {
     base = Simplify(t, base, FirstCut);
   }
