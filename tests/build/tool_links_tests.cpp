@@ -3,8 +3,8 @@
 // are in a module of its own, opened only by the runs that need them.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "support/files.h"
@@ -16,16 +16,12 @@ namespace {
 
 // The shared libraries a program names, as readelf lists them.
 std::string NeededLibraries(const std::string& program) {
+  std::istringstream listing(RunProgram({"readelf", "-d", program}, MakeTempDir()).Out);
   std::string out;
-  if (FILE* pipe = popen(("readelf -d '" + program + "' 2>/dev/null").c_str(), "r")) {
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe) != nullptr) {
-      const std::string line = buffer;
-      if (line.find("(NEEDED)") != std::string::npos) {
-        out += line;
-      }
+  for (std::string line; std::getline(listing, line);) {
+    if (line.find("(NEEDED)") != std::string::npos) {
+      out += line + "\n";
     }
-    pclose(pipe);
   }
   return out;
 }

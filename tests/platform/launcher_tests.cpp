@@ -51,18 +51,30 @@ TEST(HeadlessDisplay, ScriptUsedUpEndsWithStatusThree) {
 // Without a desktop the program says so in one line of its own and ends at once, whatever it
 // was asked to do: nothing from the libraries underneath, nothing from the system.
 TEST(Launcher, NoDesktopIsOneLineAndStatusOne) {
-  for (const char* options : {"", "--echo-keys", "--scale 2 cube.3do"}) {
-    const std::string dir = MakeTempDir();
-    const std::string command =
-        "cd " + dir + " && env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u XDG_RUNTIME_DIR" +
-        " -u SDL_VIDEODRIVER " + TESSALOOM_EXE + " " + options + " >out 2>err </dev/null";
-    const int raw = std::system(command.c_str());
-    EXPECT_EQ(WEXITSTATUS(raw), 1) << options;
-    const std::string err = ReadFileBytes(dir + "/err");
+  const std::vector<std::vector<std::string>> cases = {
+      {}, {"--echo-keys"}, {"--scale", "2", "cube.3do"}};
+  for (const std::vector<std::string>& options : cases) {
+    std::vector<std::string> args = {"env",
+                                     "-u",
+                                     "DISPLAY",
+                                     "-u",
+                                     "WAYLAND_DISPLAY",
+                                     "-u",
+                                     "WAYLAND_SOCKET",
+                                     "-u",
+                                     "XDG_RUNTIME_DIR",
+                                     "-u",
+                                     "SDL_VIDEODRIVER",
+                                     TESSALOOM_EXE};
+    args.insert(args.end(), options.begin(), options.end());
+    const RunResult run = RunProgram(args, MakeTempDir());
+    const std::string command = ::testing::PrintToString(options);
+    EXPECT_EQ(run.Status, 1) << command;
+    const std::string& err = run.Err;
     EXPECT_EQ(err.rfind("tessaloom: no desktop to open a window on (", 0), 0u) << err;
     EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
     EXPECT_NE(err.find("a run without one needs --headless --keys SCRIPT"), std::string::npos);
-    EXPECT_EQ(ReadFileBytes(dir + "/out"), "") << options;
+    EXPECT_EQ(run.Out, "") << command;
   }
 }
 

@@ -7,9 +7,8 @@
 #include <filesystem>
 
 #include "app/startup.h"
-#include "platform/launch/program_host.h"
 #include "platform/pc/file_writer.h"
-#include "support/bounded_run.h"
+#include "support/in_process.h"
 #include "support/menu_keys.h"
 #include "support/picture.h"
 #include "support/sample_objects.h"
@@ -20,18 +19,10 @@ namespace {
 
 const std::string MenuThenQuit = Start + "<shot menu>" + QuitEntry;
 
-FinishedProgram RunHeadless(const std::string& dir, const std::string& keys,
-                            const std::string& shots = ".") {
-  return RunWithin({TESSALOOM_EXE, "--headless", "--keys", keys, "--shots", shots}, dir, 30);
-}
-
-std::vector<std::string> NamesIn(const std::string& dir) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
+RunResult RunHeadless(const std::string& dir, const std::string& keys,
+                      const std::string& shots = ".") {
+  return RunProgram({TESSALOOM_EXE, "--headless", "--keys", keys, "--shots", shots}, dir, {},
+                    std::chrono::seconds(30));
 }
 
 TEST(HeadlessFiles, ShotReplacesALinkInItsFolderAndLeavesWhatItLedTo) {
@@ -41,7 +32,7 @@ TEST(HeadlessFiles, ShotReplacesALinkInItsFolderAndLeavesWhatItLedTo) {
   WriteFileBytes(dir + "/elsewhere/victim", "victim");
   std::filesystem::create_symlink("../elsewhere/victim", dir + "/shots/menu.png");
   WriteFileBytes(dir + "/menu.keys", MenuThenQuit);
-  const FinishedProgram run = RunHeadless(dir, "menu.keys", "shots");
+  const RunResult run = RunHeadless(dir, "menu.keys", "shots");
   ASSERT_EQ(run.Status, 0) << run.Err;
   EXPECT_EQ(ReadFileBytes(dir + "/elsewhere/victim"), "victim");
   struct stat info {};
@@ -58,7 +49,7 @@ TEST(HeadlessFiles, ShotThatCannotBeWrittenEndsTheRunWithStatusOne) {
   WriteFileBytes(dir + "/cube.3do", ObjectFileBytes(SampleCube(100, 1)));
   WriteFileBytes(dir + "/menu.keys",
                  Start + "<shot menu><Down><Enter><Enter>" + SaveKeys("after.3do") + QuitEntry);
-  const FinishedProgram run = RunHeadless(dir, "menu.keys");
+  const RunResult run = RunHeadless(dir, "menu.keys");
   EXPECT_FALSE(run.TimedOut);
   EXPECT_EQ(run.Status, 1);
   EXPECT_EQ(run.Err,
@@ -80,18 +71,12 @@ TEST(HeadlessFiles, ShotOnAFullDiskKeepsTheOldPictureAndEndsTheRun) {
   if (disk.Mounted()) {
     disk.Fill();
     WriteFileBytes(dir + "/menu.keys", MenuThenQuit);
-    const FinishedProgram run = RunHeadless(dir, "menu.keys", "shots");
+    const RunResult run = RunHeadless(dir, "menu.keys", "shots");
     EXPECT_NE(run.Err.find("No space left on device."), std::string::npos) << run.Err;
     status = run.Status;
   } else {
-    KeyScript script;
-    int line = 0;
-    std::string error;
-    ASSERT_TRUE(ParseKeyScript(MenuThenQuit, script, line, error));
-    HostOptions options;
-    options.ShotDir = shots;
     SetWriteFailureAfter(100);
-    status = RunHosted(ProgramMain, script, options).Status;
+    status = RunInProcessShotsTo(shots, ProgramMain, MenuThenQuit, Ending::Any).Status;
     SetWriteFailureAfter(-1);
   }
   EXPECT_EQ(status, 1);
@@ -121,14 +106,14 @@ TEST(HeadlessFiles, KeyScriptMustBeARegularFileOfAtMostSixteenMiB) {
        "cannot read the key script no\\nsuch\\x1b[31m: No such file or directory."},
   };
   for (const Case& c : cases) {
-    const FinishedProgram run = RunHeadless(dir, c.Keys);
+    const RunResult run = RunHeadless(dir, c.Keys);
     EXPECT_FALSE(run.TimedOut) << c.Keys;
     EXPECT_EQ(run.Status, 2) << c.Keys;
     EXPECT_EQ(run.Err, "tessaloom: " + c.Err + "\n");
   }
   // Exactly the limit is a script: comments only, so it ends at once.
   WriteFileBytes(dir + "/limit.keys", std::string((16 << 20) - 1, '#') + "\n");
-  const FinishedProgram run = RunHeadless(dir, "limit.keys");
+  const RunResult run = RunHeadless(dir, "limit.keys");
   EXPECT_EQ(run.Status, 3) << run.Err;
   EXPECT_EQ(run.Err, "key script ended\n");
 }
@@ -149,7 +134,7 @@ TEST(HeadlessFiles, KeyScriptThatIsNotStrictlyUtf8IsRefusedWithItsLine) {
   const std::string dir = MakeTempDir();
   for (const Case& c : cases) {
     WriteFileBytes(dir + "/bad.keys", c.Text);
-    const FinishedProgram run = RunHeadless(dir, "bad.keys");
+    const RunResult run = RunHeadless(dir, "bad.keys");
     EXPECT_EQ(run.Status, 2) << c.Name;
     EXPECT_EQ(run.Err,
               "tessaloom: bad.keys:" + std::to_string(c.Line) + ": the text is not UTF-8\n")

@@ -5,15 +5,12 @@
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <thread>
 
 #include "app/load_dialog.h"
 #include "app/startup.h"
@@ -27,6 +24,7 @@
 #include "support/picture.h"
 #include "support/sample_objects.h"
 #include "support/scenario.h"
+#include "support/stalled_save.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -117,26 +115,10 @@ DiskRun RunOnDisk(const std::string& dir, const std::string& keys, bool realDisk
 }
 
 // Starts the program headless in dir on these keys, with the save stalled half way.
-pid_t StartStalledSave(const std::string& dir, const std::string& keys) {
+StartedProgram StartStalledSave(const std::string& dir, const std::string& keys) {
   WriteFileBytes(dir + "/.keys", keys);
-  return StartProgram({"env", "TESSALOOM_SAVE_STALL_MS=60000", TESSALOOM_EXE, "--headless",
-                       "--keys", ".keys", "--shots", "."},
-                      dir, "/dev/null", "/dev/null");
-}
-
-// The temporary file of a save once it holds at least this many bytes; empty after a while.
-std::string AwaitTemporaryFile(const std::string& dir, uintmax_t bytes) {
-  for (int tries = 0; tries < 2000; ++tries) {
-    for (const std::string& name : NamesIn(dir)) {
-      std::error_code error;
-      if (name.rfind(".tessaloom-save-", 0) == 0 &&
-          std::filesystem::file_size(dir + "/" + name, error) >= bytes) {
-        return name;
-      }
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return "";
+  return StartProgram({TESSALOOM_EXE, "--headless", "--keys", ".keys", "--shots", "."}, dir,
+                      SaveStalled);
 }
 
 }  // namespace
@@ -171,14 +153,14 @@ TEST(SaveFaults, ProgramKilledInTheSaveLeavesTheOldFileWholeAndNothingLoadLists)
   const std::string dir = MakeTempDir();
   WriteFileBytes(dir + "/new.3do", Loaded);
   WriteFileBytes(dir + "/old.3do", Old);
-  const pid_t pid = StartStalledSave(dir, Start + LoadFirst + SaveKeys("old.3do") + QuitEntry);
-  ASSERT_GT(pid, 0);
+  const StartedProgram editor =
+      StartStalledSave(dir, Start + LoadFirst + SaveKeys("old.3do") + QuitEntry);
+  ASSERT_GT(editor.Pid, 0);
   const std::string temporary = AwaitTemporaryFile(dir, ObjectFileSize / 2);
-  kill(pid, SIGKILL);
-  int status = 0;
-  waitpid(pid, &status, 0);
+  kill(editor.Pid, SIGKILL);
+  const RunResult killed = FinishProgram(editor);
   ASSERT_FALSE(temporary.empty()) << "the save never reached its half";
-  ASSERT_TRUE(WIFSIGNALED(status));
+  ASSERT_EQ(killed.Signal, SIGKILL) << killed.Err;
   EXPECT_EQ(ReadFileBytes(dir + "/old.3do"), Old);
   // The half-written record stays behind under a name no object pattern matches.
   std::printf("killed in the save: left %s of %ju bytes\n", temporary.c_str(),

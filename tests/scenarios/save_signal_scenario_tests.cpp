@@ -4,46 +4,19 @@
 #include <signal.h>
 #include <string.h>
 
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <thread>
 
-#include "support/bounded_run.h"
 #include "support/menu_keys.h"
 #include "support/sample_objects.h"
 #include "support/scenario.h"
+#include "support/stalled_save.h"
 
 namespace {
 
 const std::string Loaded = ObjectFileBytes(SampleCube(100, 1));
 const std::string Old = ObjectFileBytes(SampleCube(100, 2));
 const std::string SaveOverOld = Start + "<Down><Enter><Enter>" + SaveKeys("old.3do") + QuitEntry;
-const std::pair<std::string, std::string> Stalled = {"TESSALOOM_SAVE_STALL_MS", "60000"};
-
-std::vector<std::string> NamesIn(const std::string& dir) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-// The temporary file of a save once it holds at least this many bytes; empty after a while.
-std::string AwaitTemporaryFile(const std::string& dir, uintmax_t bytes) {
-  for (int tries = 0; tries < 2000; ++tries) {
-    for (const std::string& name : NamesIn(dir)) {
-      std::error_code error;
-      if (name.rfind(".tessaloom-save-", 0) == 0 &&
-          std::filesystem::file_size(dir + "/" + name, error) >= bytes) {
-        return name;
-      }
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return "";
-}
 
 // A folder with the object to load first and the file the save replaces.
 std::string EditorFolder() {
@@ -55,7 +28,7 @@ std::string EditorFolder() {
 }
 
 StartedProgram StartStalledEditor(const std::string& dir) {
-  return StartInFolder({TESSALOOM_EXE, "--headless", "--keys", ".keys"}, dir, {Stalled});
+  return StartProgram({TESSALOOM_EXE, "--headless", "--keys", ".keys"}, dir, SaveStalled);
 }
 
 TEST(SaveSignals, EachSignalRemovesTheTemporaryFileAndEndsTheProgramByIt) {
@@ -65,7 +38,7 @@ TEST(SaveSignals, EachSignalRemovesTheTemporaryFileAndEndsTheProgramByIt) {
     const StartedProgram editor = StartStalledEditor(dir);
     ASSERT_FALSE(AwaitTemporaryFile(dir, ObjectFileSize / 2).empty());
     kill(editor.Pid, signal);
-    const FinishedProgram end = FinishWithin(editor, 20);
+    const RunResult end = FinishProgram(editor, std::chrono::seconds(20));
     EXPECT_FALSE(end.TimedOut);
     EXPECT_EQ(end.Signal, signal);  // the default action's status, as the parent sees it
     EXPECT_EQ(ReadFileBytes(dir + "/old.3do"), Old);
@@ -77,10 +50,10 @@ TEST(SaveSignals, TheToolsWriteIsGuardedAlike) {
   const std::string dir = MakeTempDir();
   WriteFileBytes(dir + "/cube.3do", Loaded);
   const StartedProgram tool =
-      StartInFolder({THREEDOTOOL_EXE, "render", "cube.3do", "out.png"}, dir, {Stalled});
+      StartProgram({THREEDOTOOL_EXE, "render", "cube.3do", "out.png"}, dir, SaveStalled);
   ASSERT_FALSE(AwaitTemporaryFile(dir, 1).empty());
   kill(tool.Pid, SIGTERM);
-  const FinishedProgram end = FinishWithin(tool, 20);
+  const RunResult end = FinishProgram(tool, std::chrono::seconds(20));
   EXPECT_EQ(end.Signal, SIGTERM);
   EXPECT_EQ(NamesIn(dir), (std::vector<std::string>{"cube.3do"}));
 }
@@ -93,16 +66,16 @@ TEST(SaveSignals, LeftoverOfAKilledSaveGoesWithTheNextSaveOnceItsProcessIsGone) 
   const std::string temporary = AwaitTemporaryFile(dir, ObjectFileSize / 2);
   ASSERT_FALSE(temporary.empty());
   WriteFileBytes(dir + "/part.obj", "v 0 0 1\nf 1\n");
-  const FinishedProgram during =
-      RunWithin({THREEDOTOOL_EXE, "import", "part.obj", "a.3do"}, dir, 20);
+  const RunResult during = RunProgram({THREEDOTOOL_EXE, "import", "part.obj", "a.3do"}, dir, {},
+                                      std::chrono::seconds(20));
   EXPECT_EQ(during.Status, 0) << during.Err;
   EXPECT_TRUE(std::filesystem::exists(dir + "/" + temporary)) << "removed while its save ran";
   kill(editor.Pid, SIGKILL);
-  const FinishedProgram killed = FinishWithin(editor, 20);
+  const RunResult killed = FinishProgram(editor, std::chrono::seconds(20));
   ASSERT_EQ(killed.Signal, SIGKILL);
   EXPECT_TRUE(std::filesystem::exists(dir + "/" + temporary));
-  const FinishedProgram after =
-      RunWithin({THREEDOTOOL_EXE, "import", "part.obj", "b.3do"}, dir, 20);
+  const RunResult after = RunProgram({THREEDOTOOL_EXE, "import", "part.obj", "b.3do"}, dir, {},
+                                     std::chrono::seconds(20));
   EXPECT_EQ(after.Status, 0) << after.Err;
   EXPECT_EQ(ReadFileBytes(dir + "/old.3do"), Old);
   EXPECT_EQ(NamesIn(dir), (std::vector<std::string>{".keys", "a.3do", "b.3do", "cube.3do",

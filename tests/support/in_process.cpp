@@ -21,24 +21,20 @@ std::vector<uint8_t> TakeKeysLeft() {
   return codes;
 }
 
-}  // namespace
-
-Picture InProcessRun::Shot(const std::string& name) const {
-  const auto found = Shots.find(name);
-  if (found == Shots.end()) {
-    ADD_FAILURE() << "the run never reached <shot " << name << ">";
-    return Picture{};
+// The key script of the text; a malformed one fails the test.
+bool ParsedScript(const std::string& keys, KeyScript& script) {
+  int line = 0;
+  std::string error;
+  if (!ParseKeyScript(keys, script, line, error)) {
+    ADD_FAILURE() << "line " << line << " of the key script: " << error;
+    return false;
   }
-  return found->second;
+  return true;
 }
 
-InProcessRun RunInProcess(const std::function<void()>& part, const KeyScript& script,
-                          Ending expected) {
-  InProcessRun run;
-  HostOptions options;
-  options.TakeShot = [&run](const std::string& name, const ScreenFrame& screen) {
-    run.Shots[name] = PictureOf(screen);
-  };
+// Runs part into run, with the shots going where options send them.
+void RunHostedPart(const std::function<void()>& part, const KeyScript& script, Ending expected,
+                   const HostOptions& options, InProcessRun& run) {
   const HostedRun hosted = RunHosted(
       [&run, &part] {
         const uint64_t heapBefore = HeapInUse();
@@ -57,20 +53,52 @@ InProcessRun RunInProcess(const std::function<void()>& part, const KeyScript& sc
   if (expected == Ending::ReadsItsKeys) {
     EXPECT_TRUE(ReadItsKeys(run));
   }
+}
+
+}  // namespace
+
+Picture InProcessRun::Shot(const std::string& name) const {
+  const auto found = Shots.find(name);
+  if (found == Shots.end()) {
+    ADD_FAILURE() << "the run never reached <shot " << name << ">";
+    return Picture{};
+  }
+  return found->second;
+}
+
+InProcessRun RunInProcess(const std::function<void()>& part, const KeyScript& script,
+                          Ending expected) {
+  InProcessRun run;
+  HostOptions options;
+  options.TakeShot = [&run](const std::string& name, const ScreenFrame& screen) {
+    run.Shots[name] = PictureOf(screen);
+  };
+  RunHostedPart(part, script, expected, options, run);
   return run;
 }
 
 InProcessRun RunInProcess(const std::function<void()>& part, const std::string& keys,
                           Ending expected) {
   KeyScript script;
-  int line = 0;
-  std::string error;
-  if (!ParseKeyScript(keys, script, line, error)) {
-    ADD_FAILURE() << "line " << line << " of the key script: " << error;
+  if (!ParsedScript(keys, script)) {
     return InProcessRun{};
   }
   SCOPED_TRACE("the keys " + keys);
   return RunInProcess(part, script, expected);
+}
+
+InProcessRun RunInProcessShotsTo(const std::string& shotDir, const std::function<void()>& part,
+                                 const std::string& keys, Ending expected) {
+  KeyScript script;
+  if (!ParsedScript(keys, script)) {
+    return InProcessRun{};
+  }
+  SCOPED_TRACE("the keys " + keys);
+  HostOptions options;
+  options.ShotDir = shotDir;
+  InProcessRun run;
+  RunHostedPart(part, script, expected, options, run);
+  return run;
 }
 
 InProcessRun RunOnMenuScreen(const std::function<void()>& part, const std::string& keys,

@@ -44,6 +44,11 @@ InProcessRun RunInProcess(const std::function<void()>& part, const std::string& 
                           Ending expected = Ending::ReadsItsKeys);
 InProcessRun RunInProcess(const std::function<void()>& part, const KeyScript& script,
                           Ending expected = Ending::ReadsItsKeys);
+// Runs part as above, but writes the screen of every <shot NAME> to NAME.png in shotDir as the
+// headless executable does, through the file layer (its faults and its hooks included); Shots
+// stays empty.
+InProcessRun RunInProcessShotsTo(const std::string& shotDir, const std::function<void()>& part,
+                                 const std::string& keys, Ending expected = Ending::ReadsItsKeys);
 // Runs part with the menu configuration opened for it, as the library's defaults leave it.
 InProcessRun RunOnMenuScreen(const std::function<void()>& part, const std::string& keys,
                              Ending expected = Ending::ReadsItsKeys);

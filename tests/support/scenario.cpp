@@ -2,13 +2,95 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <thread>
 
-#include "support/files.h"
-#include "support/temp_folder.h"
+extern char** environ;
+
+namespace {
+
+// The parent's environment with env laid over it, built before the fork: the child may only
+// make calls that are safe between fork and exec.
+std::vector<std::string> EnvironmentWith(const Environment& env) {
+  std::vector<std::string> entries;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string text = *entry;
+    const std::string name = text.substr(0, text.find('='));
+    bool replaced = false;
+    for (const auto& added : env) {
+      replaced = replaced || added.first == name;
+    }
+    if (!replaced) {
+      entries.push_back(text);
+    }
+  }
+  for (const auto& [name, value] : env) {
+    entries.push_back(name + "=" + value);
+  }
+  return entries;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& texts) {
+  std::vector<char*> pointers;
+  for (std::string& text : texts) {
+    pointers.push_back(text.data());
+  }
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+// In the child: the dispositions and mask a program gets from a shell, then the program.
+[[noreturn]] void BecomeProgram(char* const* argv, char* const* envp, const std::string& dir,
+                                const std::string& out, const std::string& err) {
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    ::signal(signal, SIG_DFL);
+  }
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
+  const int in = open("/dev/null", O_RDONLY);
+  const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (in < 0 || o < 0 || e < 0 || chdir(dir.c_str()) != 0) {
+    _exit(126);
+  }
+  dup2(in, 0);
+  dup2(o, 1);
+  dup2(e, 2);
+  execvpe(argv[0], argv, envp);
+  _exit(127);
+}
+
+// Waits for the child to end, up to limit and then killing it; false when it cannot be waited
+// for, which says nothing of how it ended.
+bool AwaitEnd(pid_t pid, std::chrono::milliseconds limit, int& status, bool& timedOut) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  for (;;) {
+    const pid_t waited = waitpid(pid, &status, WNOHANG);
+    if (waited == pid) {
+      return true;
+    }
+    if (waited < 0 && errno != EINTR) {
+      return false;
+    }
+    if (waited == 0 && std::chrono::steady_clock::now() >= deadline) {
+      timedOut = true;
+      kill(pid, SIGKILL);
+      pid_t killed = 0;
+      while ((killed = waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
+      }
+      return killed == pid;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+}
+
+}  // namespace
 
 Picture RunResult::Shot(const std::string& name) const {
   Picture picture;
@@ -17,44 +99,48 @@ Picture RunResult::Shot(const std::string& name) const {
   return picture;
 }
 
-pid_t StartProgram(std::vector<std::string> args, const std::string& dir, const std::string& out,
-                   const std::string& err) {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (chdir(dir.c_str()) != 0) {
-      _exit(126);
-    }
-    int in = open("/dev/null", O_RDONLY);
-    int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    dup2(in, 0);
-    dup2(o, 1);
-    dup2(e, 2);
-    std::vector<char*> argv;
-    for (std::string& a : args) {
-      argv.push_back(a.data());
-    }
-    argv.push_back(nullptr);
-    execvp(argv[0], argv.data());
-    _exit(127);
+StartedProgram StartProgram(const std::vector<std::string>& args, const std::string& dir,
+                            const Environment& env) {
+  StartedProgram started;
+  started.Dir = dir;
+  const std::string outputs = MakeTempDir();
+  started.OutPath = outputs + "/stdout";
+  started.ErrPath = outputs + "/stderr";
+  std::vector<std::string> argTexts = args;
+  std::vector<std::string> envTexts = EnvironmentWith(env);
+  const std::vector<char*> argv = Pointers(argTexts);
+  const std::vector<char*> envp = Pointers(envTexts);
+  std::fflush(nullptr);
+  started.Pid = fork();
+  if (started.Pid == 0) {
+    BecomeProgram(argv.data(), envp.data(), dir, started.OutPath, started.ErrPath);
   }
-  return pid;
+  EXPECT_GT(started.Pid, 0) << "cannot start " << args[0];
+  return started;
 }
 
-RunResult RunProgram(const std::vector<std::string>& args, const std::string& dir) {
+RunResult FinishProgram(const StartedProgram& started, std::chrono::milliseconds limit) {
   RunResult result;
-  result.Dir = dir;
-  const std::string out = dir + "/.stdout";
-  const std::string err = dir + "/.stderr";
-  const pid_t pid = StartProgram(args, dir, out, err);
+  result.Dir = started.Dir;
   int status = 0;
-  waitpid(pid, &status, 0);
-  result.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  result.Out = ReadFileBytes(out);
-  result.Err = ReadFileBytes(err);
-  std::remove(out.c_str());
-  std::remove(err.c_str());
+  if (started.Pid > 0 && AwaitEnd(started.Pid, limit, status, result.TimedOut)) {
+    if (WIFEXITED(status)) {
+      result.Status = WEXITSTATUS(status);
+    } else if (WIFSIGNALED(status)) {
+      result.Signal = WTERMSIG(status);
+    }
+  }
+  result.Out = ReadFileBytes(started.OutPath);
+  result.Err = ReadFileBytes(started.ErrPath);
+  std::remove(started.OutPath.c_str());
+  std::remove(started.ErrPath.c_str());
+  rmdir(started.OutPath.substr(0, started.OutPath.rfind('/')).c_str());
   return result;
+}
+
+RunResult RunProgram(const std::vector<std::string>& args, const std::string& dir,
+                     const Environment& env, std::chrono::milliseconds limit) {
+  return FinishProgram(StartProgram(args, dir, env), limit);
 }
 
 RunResult RunScenario(const Scenario& scenario) {

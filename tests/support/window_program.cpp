@@ -38,35 +38,29 @@ WindowProgram::WindowProgram(const XServer& x, const std::vector<std::string>& o
       "env",        "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "DISPLAY=" + x.Display(),
       TESSALOOM_EXE};
   args.insert(args.end(), options.begin(), options.end());
-  Pid = StartProgram(args, Dir, Dir + "/out", Dir + "/err");
+  started_ = StartProgram(args, Dir);
 }
 
 WindowProgram::~WindowProgram() {
-  if (Status < 0 && Pid > 0) {
-    kill(Pid, SIGKILL);
-    waitpid(Pid, nullptr, 0);
+  if (!end_) {
+    FinishProgram(started_, std::chrono::milliseconds(0));
   }
 }
 
 bool WindowProgram::Ended(std::chrono::milliseconds limit) {
-  const auto end = Clock::now() + limit;
-  while (Clock::now() < end) {
-    int raw = 0;
-    if (waitpid(Pid, &raw, WNOHANG) == Pid) {
-      Status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128;
-      return true;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  if (!end_) {
+    end_ = FinishProgram(started_, limit);
+    Status = end_->Status;
   }
-  return false;
+  return !end_->TimedOut;
 }
 
 std::string WindowProgram::Out() const {
-  return ReadFileBytes(Dir + "/out");
+  return end_ ? end_->Out : ReadFileBytes(started_.OutPath);
 }
 
 std::string WindowProgram::Err() const {
-  return ReadFileBytes(Dir + "/err");
+  return end_ ? end_->Err : ReadFileBytes(started_.ErrPath);
 }
 
 bool FindWindow(const XServer& x, std::string& id, WindowGeometry& where) {
@@ -82,9 +76,11 @@ bool WindowManager::Installed() {
   return std::system("command -v openbox >/dev/null 2>&1") == 0;
 }
 
-WindowManager::WindowManager(const XServer& x) {
-  pid_ = fork();
-  if (pid_ == 0) {
+namespace {
+
+pid_t StartOpenbox(const XServer& x) {
+  const pid_t pid = fork();
+  if (pid == 0) {
     const int quiet = open("/dev/null", O_RDWR);
     dup2(quiet, 0);
     dup2(quiet, 1);
@@ -93,12 +89,27 @@ WindowManager::WindowManager(const XServer& x) {
     execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
     _exit(127);
   }
-  const auto end = Clock::now() + std::chrono::seconds(10);
+  return pid;
+}
+
+}  // namespace
+
+// A loaded machine can be slow to bring the manager up, and now and then one gives up at
+// once; it is started again then, and waited for as long as a test may take.
+WindowManager::WindowManager(const XServer& x) {
+  pid_ = StartOpenbox(x);
+  int starts = 1;
+  const auto end = Clock::now() + std::chrono::seconds(60);
   while (pid_ > 0 && !running_ && Clock::now() < end) {
     running_ = WindowManagerMarked(x.Display());
-    if (!running_) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (running_) {
+      break;
     }
+    if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
+      pid_ = starts++ < 3 ? StartOpenbox(x) : -1;
+      continue;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
 }
 

@@ -6,21 +6,23 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "support/scenario.h"
 #include "support/x_server.h"
 #include "support/x_window.h"
 
 // Runs a shell command on the server's display, for at most 20 seconds; its standard output.
 std::string OnDisplay(const XServer& x, const std::string& command);
 
-// tessaloom with these options on the server, in dir (a fresh folder when empty); killed when
-// the test is done with it and it has not ended.
-struct WindowProgram {
-  pid_t Pid = -1;
+// tessaloom with these options on the server, in dir (a fresh folder when empty), started as
+// StartProgram starts a program; killed when the test is done with it and it has not ended.
+class WindowProgram {
+ public:
   std::string Dir;
-  int Status = -1;
+  int Status = -1;  // the exit status once it has ended (-1 when it did not exit normally)
 
   WindowProgram(const XServer& x, const std::vector<std::string>& options,
                 const std::string& dir = "");
@@ -29,8 +31,13 @@ struct WindowProgram {
   WindowProgram& operator=(const WindowProgram&) = delete;
   // Waits for the exit; false (and the program killed) when it does not come in time.
   bool Ended(std::chrono::milliseconds limit);
+  // What it has written so far, or in all once it has ended.
   std::string Out() const;
   std::string Err() const;
+
+ private:
+  StartedProgram started_;
+  std::optional<RunResult> end_;
 };
 
 // The window named Tessaloom, waited for: its X id and where it is.

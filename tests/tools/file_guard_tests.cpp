@@ -10,7 +10,6 @@
 
 #include "3dotool/commands.h"
 #include "platform/pc/file_writer.h"
-#include "support/bounded_run.h"
 #include "support/example_objects.h"
 #include "support/scenario.h"
 #include "support/small_disk.h"
@@ -147,7 +146,7 @@ TEST(ToolFiles, FifoOrFolderIsRefusedAtOnceAsInputAndAsOutput) {
   for (const auto& [words, err] : cases) {
     std::vector<std::string> args = {THREEDOTOOL_EXE};
     args.insert(args.end(), words.begin(), words.end());
-    const FinishedProgram run = RunWithin(args, dir, 20);
+    const RunResult run = RunProgram(args, dir, {}, std::chrono::seconds(20));
     EXPECT_FALSE(run.TimedOut) << words[1];
     EXPECT_EQ(run.Status, 1) << words[1];
     EXPECT_EQ(run.Err, "3dotool: " + err + "\n");

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "3dotool/model_reader.h"
 #include "support/example_objects.h"
@@ -30,6 +31,87 @@ Box BoxOf(const Object3D& o) {
     }
   }
   return box;
+}
+
+// Four thin cambered blades round a square hub, the hub's axis along z: 270 faces, few of them
+// coplanar.
+std::string PropellerObj() {
+  std::string points;
+  std::string faces;
+  int count = 0;
+  const auto point = [&](double x, double y, double z) {
+    points += "v " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(z) + "\n";
+    return ++count;
+  };
+  const auto face = [&](std::vector<int> corners) {
+    faces += "f";
+    for (int c : corners) {
+      faces += " " + std::to_string(c);
+    }
+    faces += "\n";
+  };
+  const auto box = [&](double x0, double x1, double y0, double y1, double z0, double z1) {
+    int c[8];
+    for (int i = 0; i < 8; ++i) {
+      c[i] = point(i & 1 ? x1 : x0, i & 2 ? y1 : y0, i & 4 ? z1 : z0);
+    }
+    const int sides[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4},
+                             {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
+    for (const auto& side : sides) {
+      face({c[side[0]], c[side[1]], c[side[2]], c[side[3]]});
+    }
+  };
+  box(-0.3, 0.3, -0.3, 0.3, -0.15, 0.15);
+  constexpr int Steps = 8;
+  for (int blade = 0; blade < 4; ++blade) {
+    const double turn = blade * M_PI / 2;
+    // Corners across the blade (lower and upper edge of each side) at each step out.
+    std::vector<std::vector<int>> at;
+    for (int i = 0; i <= Steps; ++i) {
+      const double r = 0.3 + 1.7 * i / Steps;
+      const double lift = 0.15 * std::sin(M_PI * i / Steps);
+      std::vector<int> ring;
+      for (int k = 0; k < 4; ++k) {
+        const double across = k == 0 || k == 3 ? -0.25 : 0.25;
+        const double z = lift + (k < 2 ? -0.05 : 0.05) + 0.1 * across * i / Steps;
+        ring.push_back(point(r * std::cos(turn) - across * std::sin(turn),
+                             r * std::sin(turn) + across * std::cos(turn), z));
+      }
+      at.push_back(ring);
+    }
+    for (int i = 0; i < Steps; ++i) {
+      for (int k = 0; k < 4; ++k) {
+        const int a = at[i][k], b = at[i + 1][k], c = at[i + 1][(k + 1) % 4],
+                  d = at[i][(k + 1) % 4];
+        face({a, d, c});
+        face({a, c, b});
+      }
+    }
+    face({at[Steps][0], at[Steps][1], at[Steps][2]});
+    face({at[Steps][0], at[Steps][2], at[Steps][3]});
+  }
+  return points + faces;
+}
+
+// Whether the point (x, y) lies in some polygon of the object seen along z.
+bool CoversAlongZ(const Object3D& o, double x, double y) {
+  for (int i = 0; i < UsedPolygonCount(o); ++i) {
+    const Polygon& polygon = o.Polygons[i];
+    const int n = UsedPointCount(polygon);
+    int turns = 0;
+    for (int j = 0; j < n; ++j) {
+      const Point3& a = polygon.Points[j];
+      const Point3& b = polygon.Points[(j + 1) % n];
+      const double ax = Real48ToDouble(a.X) - x, ay = Real48ToDouble(a.Y) - y;
+      const double bx = Real48ToDouble(b.X) - x, by = Real48ToDouble(b.Y) - y;
+      const double cross = ax * by - ay * bx;
+      turns += cross > 0 ? 1 : cross < 0 ? -1 : 0;
+    }
+    if (n >= 3 && (turns == n || turns == -n)) {
+      return true;
+    }
+  }
+  return false;
 }
 
 RunResult Import(const std::string& dir, const std::string& name, const std::string& bytes,
@@ -114,6 +196,64 @@ TEST(ModelFit, ReduceSimplifiesASphereUntilItFits) {
     EXPECT_LE(box.High[a], 1 + 1e-9);
     EXPECT_GE(box.High[a] - box.Low[a], 2 * 0.95) << "axis " << a;
   }
+}
+
+// A propeller of 270 faces keeps its four blades: seen along its axis, the object covers each
+// blade out to near its tip and leaves the gaps between the blades open, where a hull of the
+// model, a diamond, would cover them.
+TEST(ModelFit, ReduceKeepsTheBladesOfAPropeller) {
+  const std::string dir = MakeTempDir();
+  const RunResult run = Import(dir, "propeller.obj", PropellerObj(), {"--reduce"});
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  const Object3D o = ReadObject(dir + "/out.3do");
+  EXPECT_LE(o.PolygonCount, 30);
+  for (int blade = 0; blade < 4; ++blade) {
+    const double c = std::cos(blade * M_PI / 2);
+    const double s = std::sin(blade * M_PI / 2);
+    for (double r : {0.6, 1.2, 1.8}) {
+      EXPECT_TRUE(CoversAlongZ(o, r * c, r * s)) << "blade " << blade << " at " << r;
+    }
+    const double gap = M_PI / 4 + blade * M_PI / 2;
+    for (double r : {0.9, 1.5}) {
+      EXPECT_FALSE(CoversAlongZ(o, r * std::cos(gap), r * std::sin(gap)))
+          << "gap " << blade << " at " << r;
+    }
+  }
+}
+
+// 64 cubes apart in a lattice show 16 squares along each axis, which no 30 flat polygons can:
+// refused with the reason, and nothing written.
+TEST(ModelFit, ReduceRefusesAModelItCannotShowRecognisably) {
+  std::string points;
+  std::string faces;
+  int count = 0;
+  for (int i = 0; i < 64; ++i) {
+    const double x = 3 * (i % 4), y = 3 * (i / 4 % 4), z = 3 * (i / 16);
+    for (int c = 0; c < 8; ++c) {
+      points += "v " + std::to_string(x + (c & 1)) + " " + std::to_string(y + (c >> 1 & 1)) + " " +
+                std::to_string(z + (c >> 2)) + "\n";
+    }
+    const int sides[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4},
+                             {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
+    for (const auto& side : sides) {
+      faces += "f " + std::to_string(count + side[0] + 1) + " " +
+               std::to_string(count + side[1] + 1) + " " + std::to_string(count + side[2] + 1) +
+               " " + std::to_string(count + side[3] + 1) + "\n";
+    }
+    count += 8;
+  }
+  const std::string dir = MakeTempDir();
+  const RunResult run = Import(dir, "lattice.obj", points + faces, {"--reduce"});
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_NE(run.Err.find("lattice.obj: cannot be shown recognisably in 30 polygons: the closest "
+                         "of the simplifications tried misses or adds "),
+            std::string::npos)
+      << run.Err;
+  EXPECT_NE(run.Err.find("% of its outline seen from seven directions, more than 15%. Nothing was "
+                         "written."),
+            std::string::npos)
+      << run.Err;
+  EXPECT_FALSE(std::filesystem::exists(dir + "/out.3do"));
 }
 
 // With --no-merge the reading stops at face 31: a stream that goes on for ever is refused

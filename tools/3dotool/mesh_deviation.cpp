@@ -9,6 +9,8 @@ namespace {
 
 struct Triangle {
   Vec3 A, B, C;
+  Vec3 Centre;  // of a ball holding the triangle
+  double Radius = 0;
 };
 
 Vec3 Along(const Vec3& a, const Vec3& d, double t) {
@@ -47,9 +49,15 @@ std::vector<Triangle> TrianglesOf(const IndexedMesh& mesh) {
   for (size_t f = 0; f < FaceCount(mesh); ++f) {
     const size_t begin = FaceBegin(mesh, f);
     for (size_t c = begin + 1; c + 1 < mesh.FaceEnds[f]; ++c) {
-      triangles.push_back(Triangle{VectorOf(mesh.Points[mesh.Corners[begin]]),
-                                   VectorOf(mesh.Points[mesh.Corners[c]]),
-                                   VectorOf(mesh.Points[mesh.Corners[c + 1]])});
+      Triangle t;
+      t.A = VectorOf(mesh.Points[mesh.Corners[begin]]);
+      t.B = VectorOf(mesh.Points[mesh.Corners[c]]);
+      t.C = VectorOf(mesh.Points[mesh.Corners[c + 1]]);
+      t.Centre = Vec3{(t.A.X + t.B.X + t.C.X) / 3, (t.A.Y + t.B.Y + t.C.Y) / 3,
+                      (t.A.Z + t.B.Z + t.C.Z) / 3};
+      t.Radius = std::max({Length(Minus(t.A, t.Centre)), Length(Minus(t.B, t.Centre)),
+                           Length(Minus(t.C, t.Centre))});
+      triangles.push_back(t);
     }
   }
   return triangles;
@@ -72,6 +80,10 @@ double LargestDeviation(const IndexedMesh& from, const IndexedMesh& to) {
     const Vec3 p = VectorOf(from.Points[corner]);
     double nearest = HUGE_VAL;
     for (const Triangle& t : triangles) {
+      // No point of the triangle is nearer than its ball lets it be.
+      if (Length(Minus(p, t.Centre)) - t.Radius >= nearest) {
+        continue;
+      }
       nearest = std::min(nearest, TriangleDistance(p, t));
       if (nearest <= largest) {
         break;  // this point cannot raise the largest

@@ -4,19 +4,43 @@
 #include <cmath>
 
 #include "3dotool/face_merge.h"
+#include "3dotool/face_visibility.h"
 #include "3dotool/hull_sample.h"
 #include "3dotool/mesh_deviation.h"
+#include "3dotool/model_views.h"
 #include "3dotool/outside_libraries.h"
+#include "3dotool/polygon_pruning.h"
 #include "3dotool/polygon_shape.h"
+#include "3dotool/region_mesh.h"
 
 namespace {
+
+// A simplification that misses or adds more than this part of the model's outline is not taken
+// for it: what cannot be shown in so few polygons, such as many parts apart, loses far more.
+// A ring that keeps its hole, cut into a few strips, stays within it.
+constexpr double MostOutlineDifference = 0.15;
 
 // A large model is first simplified once to this many triangles; every try starts from there.
 constexpr size_t FirstCut = 4000;
 
+// A model of at most this many faces is divided into regions as it is, a larger one a
+// simplification of it to this many triangles: dividing takes a time that grows with the faces.
+constexpr size_t RegionFaces = 8000;
+
+// The divisions into regions tried: their numbers, more than fit, for the polygons that the look
+// misses least to be left out, and how compact they are (DivideIntoRegions). The regions settle
+// differently for each, and which fits best depends on the model: a ring wants compact ones.
+struct Division {
+  size_t Regions;
+  double Spread;
+};
+constexpr Division Divisions[] = {{MaxPolygons, 0.05}, {40, 0.05}, {50, 0.05},
+                                  {MaxPolygons, 10},   {40, 10},   {50, 10}};
+
 // The numbers of triangles tried, most detailed first: merging may bring many triangles of flat
-// parts down to few polygons, and 30 triangles always fit.
-constexpr size_t Targets[] = {480, 320, 240, 180, 120, 90, 60, 45, MaxPolygons, 24, 18, 12, 8, 4};
+// parts down to few polygons, and 30 triangles always fit. The regions nearly always do better
+// with merging; without it, these are all there is.
+constexpr size_t Targets[] = {240, 120, 60, MaxPolygons, 24, 18, 12, 8, 4};
 
 struct Triangles {
   std::vector<uint32_t> Corners;
@@ -51,6 +75,14 @@ std::vector<uint32_t> Simplify(const std::vector<uint32_t>& from, const Triangle
       from.data(), from.size(), t.Positions.data(), points, 3 * target, sloppy, result.data());
   result.resize(count > 3 * target ? 0 : count);
   return result;
+}
+
+// At most target triangles of `from`, keeping the surface's shape where the simplifier can reach
+// the target so, and by any means where it cannot.
+std::vector<uint32_t> Simplify(const Triangles& t, const std::vector<uint32_t>& from,
+                               size_t target) {
+  std::vector<uint32_t> cut = Simplify(from, t, target, false);
+  return cut.empty() ? Simplify(from, t, target, true) : cut;
 }
 
 // The triangles as a mesh over copies of only the points they use.
@@ -88,45 +120,33 @@ IndexedMesh MeshOfLoops(const IndexedMesh& model, const std::vector<std::vector<
   return mesh;
 }
 
-// The model's point furthest out towards each side of its box (+X, -X, +Y, -Y, +Z, -Z), the first
-// of its corners to reach it.
-struct Extremes {
-  uint32_t Point[6] = {};
-};
-
-Extremes ExtremesOf(const IndexedMesh& model) {
-  Extremes extremes;
-  for (int side = 0; side < 6 && !model.Corners.empty(); ++side) {
-    const int axis = side / 2;
-    const double sign = side % 2 ? -1 : 1;
-    auto along = [&](uint32_t p) {
-      const Vec3 v = VectorOf(model.Points[p]);
-      return sign * (axis == 0 ? v.X : axis == 1 ? v.Y : v.Z);
-    };
-    uint32_t furthest = model.Corners[0];
-    double out = along(furthest);
-    for (uint32_t c : model.Corners) {
-      const double here = along(c);
-      if (here > out) {
-        furthest = c;
-        out = here;
+// The model's points furthest out along each side of its box.
+std::vector<uint32_t> Extremes(const IndexedMesh& model) {
+  std::vector<uint32_t> furthest(6, model.Corners.empty() ? 0 : model.Corners[0]);
+  for (uint32_t c : model.Corners) {
+    const Vec3 v = VectorOf(model.Points[c]);
+    const double at[3] = {v.X, v.Y, v.Z};
+    for (int side = 0; side < 6; ++side) {
+      const Vec3 f = VectorOf(model.Points[furthest[side]]);
+      const double was[3] = {f.X, f.Y, f.Z};
+      const double sign = side % 2 ? -1 : 1;
+      if (sign * at[side / 2] > sign * was[side / 2]) {
+        furthest[side] = c;
       }
     }
-    extremes.Point[side] = furthest;
   }
-  return extremes;
+  return furthest;
 }
 
-// The triangles with, for each side of the model's box, the corner nearest the model's point
-// furthest out that way moved onto that point: simplifying wears the extremes away, and with
-// them the model's size.
-std::vector<uint32_t> KeepExtremes(const IndexedMesh& model, const Extremes& extremes,
+// The triangles with, for each of the model's extremes, the corner nearest it moved onto it:
+// simplifying wears the extremes away, and with them the model's size.
+std::vector<uint32_t> KeepExtremes(const IndexedMesh& model, const std::vector<uint32_t>& extremes,
                                    std::vector<uint32_t> corners) {
   if (corners.empty()) {
     return corners;
   }
   std::vector<uint32_t> moved;
-  for (uint32_t furthest : extremes.Point) {
+  for (uint32_t furthest : extremes) {
     const Vec3 target = VectorOf(model.Points[furthest]);
     uint32_t nearest = corners[0];
     double best = HUGE_VAL;
@@ -146,28 +166,33 @@ std::vector<uint32_t> KeepExtremes(const IndexedMesh& model, const Extremes& ext
   return corners;
 }
 
-}  // namespace
+// The best of the simplifications tried that fit into an object: the one whose views differ
+// least from the model's.
+struct Choice {
+  const ModelViews* Model = nullptr;
+  IndexedMesh Best;
+  double Difference = HUGE_VAL;
 
-bool ReduceToFit(IndexedMesh& mesh, bool merge, double tolerance, double& deviation,
-                 std::string& reason) {
-  if (OutsideLibrariesInUse().Simplify == nullptr) {
-    const std::string& whyNot = WhyNoOutsideLibraries();
-    reason = whyNot.empty()
-                 ? "--reduce needs a simplifier, and this build has none."
-                 : "--reduce needs a simplifier, which could not be loaded (" + whyNot + ").";
-    return false;
+  void Consider(IndexedMesh candidate) {
+    bool fits =
+        FaceCount(candidate) > 0 && FaceCount(candidate) <= static_cast<size_t>(MaxPolygons);
+    for (size_t f = 0; fits && f < FaceCount(candidate); ++f) {
+      fits = FaceSize(candidate, f) <= static_cast<size_t>(MaxPoints);
+    }
+    const double difference = fits ? LookDifference(*Model, candidate) : HUGE_VAL;
+    if (difference < Difference) {
+      Difference = difference;
+      Best = std::move(candidate);
+    }
   }
-  const Triangles t = TrianglesOf(mesh);
-  const Extremes extremes = ExtremesOf(mesh);
-  std::vector<uint32_t> base = t.Corners;
-  if (base.size() > 3 * FirstCut) {
-    std::vector<uint32_t> cut = Simplify(base, t, FirstCut, false);
-    base = cut.empty() ? Simplify(base, t, FirstCut, true) : cut;
-  }
-  // Each try is judged by how far it strays from the first cut, the best that fits is kept.
-  const IndexedMesh reference = MeshOfTriangles(mesh, base);
-  IndexedMesh best;
-  double bestDeviation = HUGE_VAL;
+};
+
+// Simplifications of the triangles of base to each of the targets, with and without the
+// model's extremes kept, merged again.
+void TrySimplifications(const IndexedMesh& mesh, const Triangles& t,
+                        const std::vector<uint32_t>& base, bool merge, double tolerance,
+                        Choice& choice) {
+  const std::vector<uint32_t> extremes = Extremes(mesh);
   for (size_t target : Targets) {
     if (3 * target > base.size() && target != 4) {
       continue;
@@ -180,17 +205,13 @@ bool ReduceToFit(IndexedMesh& mesh, bool merge, double tolerance, double& deviat
       if (merge) {
         MergeCoplanarFaces(candidate, tolerance);
       }
-      if (FaceCount(candidate) == 0 || FaceCount(candidate) > static_cast<size_t>(MaxPolygons)) {
-        continue;
-      }
-      const double strays = LargestDeviation(reference, candidate);
-      if (strays < bestDeviation) {
-        bestDeviation = strays;
-        best = std::move(candidate);
-      }
+      choice.Consider(std::move(candidate));
     }
   }
-  // Hulls of a few points spread over the model, fewer each time.
+}
+
+// Hulls of a few points spread over the model, fewer each time.
+void TryHulls(const IndexedMesh& reference, bool merge, double tolerance, Choice& choice) {
   std::vector<uint32_t> used(reference.Points.size());
   for (uint32_t p = 0; p < used.size(); ++p) {
     used[p] = p;
@@ -201,22 +222,58 @@ bool ReduceToFit(IndexedMesh& mesh, bool merge, double tolerance, double& deviat
     if (merge) {
       MergeCoplanarFaces(candidate, tolerance);
     }
-    bool fits =
-        FaceCount(candidate) > 0 && FaceCount(candidate) <= static_cast<size_t>(MaxPolygons);
-    for (size_t f = 0; fits && f < FaceCount(candidate); ++f) {
-      fits = FaceSize(candidate, f) <= static_cast<size_t>(MaxPoints);
-    }
-    const double strays = fits ? LargestDeviation(reference, candidate) : HUGE_VAL;
-    if (strays < bestDeviation) {
-      bestDeviation = strays;
-      best = std::move(candidate);
+    choice.Consider(std::move(candidate));
+  }
+}
+
+}  // namespace
+
+bool ReduceToFit(IndexedMesh& mesh, bool merge, double tolerance, double& deviation,
+                 double& outline, std::string& reason) {
+  if (OutsideLibrariesInUse().Simplify == nullptr) {
+    const std::string& whyNot = WhyNoOutsideLibraries();
+    reason = whyNot.empty()
+                 ? "--reduce needs a simplifier, and this build has none."
+                 : "--reduce needs a simplifier, which could not be loaded (" + whyNot + ").";
+    return false;
+  }
+  const Triangles t = TrianglesOf(mesh);
+  // The model divided into regions: as it is, or a simplification of it; the others start from
+  // a smaller one, made from that.
+  std::vector<uint32_t> base =
+      FaceCount(mesh) > RegionFaces ? Simplify(t, t.Corners, RegionFaces) : t.Corners;
+  const IndexedMesh divided = FaceCount(mesh) > RegionFaces ? MeshOfTriangles(mesh, base) : mesh;
+  if (base.size() > 3 * FirstCut) {
+    base = Simplify(t, base, FirstCut);
+  }
+  const ModelViews views = ViewsOf(divided);
+  Choice choice;
+  choice.Model = &views;
+  TrySimplifications(mesh, t, base, merge, tolerance, choice);
+  TryHulls(MeshOfTriangles(mesh, base), merge, tolerance, choice);
+  // Polygons that are not the model's faces merged are a kind of merging too.
+  const std::vector<bool> seen = merge ? FacesSeenFromOutside(divided) : std::vector<bool>{};
+  for (const Division& division : Divisions) {
+    if (merge) {
+      IndexedMesh candidate = MeshOfRegions(divided, seen, division.Regions, division.Spread);
+      LeaveOutByLook(views, candidate, MaxPolygons);
+      choice.Consider(std::move(candidate));
     }
   }
-  if (FaceCount(best) == 0) {
+  if (FaceCount(choice.Best) == 0) {
     reason = "no simplification of it fits into " + std::to_string(MaxPolygons) + " polygons.";
     return false;
   }
-  deviation = LargestDeviation(mesh, best);
-  mesh = std::move(best);
+  outline = OutlineDifference(views, choice.Best);
+  if (outline > MostOutlineDifference) {
+    reason = "cannot be shown recognisably in " + std::to_string(MaxPolygons) +
+             " polygons: the closest of the simplifications tried misses or adds " +
+             std::to_string(static_cast<int>(std::lround(100 * outline))) +
+             "% of its outline seen from seven directions, more than " +
+             std::to_string(static_cast<int>(std::lround(100 * MostOutlineDifference))) + "%.";
+    return false;
+  }
+  deviation = LargestDeviation(mesh, choice.Best);
+  mesh = std::move(choice.Best);
   return true;
 }

@@ -85,12 +85,14 @@ bool FitModel(IndexedMesh& mesh, const FitOptions& options,
     return false;
   }
   double deviation = 0;
-  if (!ReduceToFit(mesh, options.Merge, tolerance, deviation, reason)) {
+  double outline = 0;
+  if (!ReduceToFit(mesh, options.Merge, tolerance, deviation, outline, reason)) {
     return false;
   }
   report("reduced: " + Count(faces, "face", "faces") + " -> " +
          Count(FaceCount(mesh), "polygon", "polygons") + ", largest deviation " +
          Figure(deviation) + " (" + Figure(size > 0 ? 100 * deviation / size : 0) +
-         "% of the model's size)");
+         "% of the model's size), outline within " + Figure(100 * outline) +
+         "% of the model's seen from seven directions");
   return true;
 }
