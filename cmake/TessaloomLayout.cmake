@@ -4,10 +4,11 @@
 #   A static library of every .cpp in FOLDER (relative to the top; main.cpp left out). USES are
 #   the project's libraries it builds on (linked PUBLIC); LINKS are outside targets it links
 #   PRIVATE. MODULE makes it a shared object that a program opens while it runs: it shares only
-#   headers with the libraries it uses, whose code is the program's, and links only LINKS. HEADERS names the kinds of outside headers its files may include: os (the operating
-#   system's), sdl, x11, png, assimp, meshoptimizer, emscripten. Every library is recorded for the
-#   layout check, which fails the build when a file includes a header of a project library that
-#   its library does not build on, directly or through others, or an outside header of a kind
+#   headers with the libraries it uses, whose code is the program's, and links only LINKS.
+#   HEADERS names the kinds of outside headers its files may include: os (the operating system's),
+#   sdl, x11, png, assimp, meshoptimizer, emscripten. Every library is recorded for the layout
+#   check, which fails the build when a file includes a header of a project library that its
+#   library does not build on, directly or through others, or an outside header of a kind
 #   its library was not given.
 
 set_property(GLOBAL PROPERTY TESSALOOM_LIBRARIES "")
