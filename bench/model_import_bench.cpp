@@ -56,7 +56,8 @@ std::string BenchFile(const std::string& name) {
 }
 
 // A torus of rings x segments quadrangles, each cut into two triangles, 6 digits a coordinate:
-// as curved everywhere as a model of its size is, so that nothing merges.
+// each quadrangle is flat within the tolerance and its neighbours are not, so that merging makes
+// every pair of triangles one polygon again, and nothing more.
 std::string TorusObj(int rings, int segments) {
   const std::string path = BenchFile("torus-" + std::to_string(rings * segments * 2) + ".obj");
   if (std::filesystem::exists(path)) {
@@ -113,6 +114,7 @@ void BM_ImportLargeModel(benchmark::State& state) {
   state.counters["peak_MB"] = peak / 1e6;
   state.counters["bytes_a_face"] = peak / faces;
   std::remove(out.c_str());
+  std::remove(in.c_str());  // tens of megabytes, made again by the next run
 }
 BENCHMARK(BM_ImportLargeModel)
     ->Args({550, 500, 1})

@@ -9,6 +9,14 @@ set(TESSALOOM_DOC_DIR ${CMAKE_INSTALL_PREFIX}/${TESSALOOM_DOC_DESTINATION})
 set(TESSALOOM_EXAMPLES_DIR ${CMAKE_INSTALL_PREFIX}/${TESSALOOM_EXAMPLES_DESTINATION})
 
 install(TARGETS tessaloom 3dotool RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# 3dotool's module of outside libraries in a folder of the package's own, where the installed
+# tool's run path points; one level below lib/tessaloom, so that the package does not run
+# ldconfig for it, which only looks for libraries that programs link.
+set(TESSALOOM_MODULE_DESTINATION ${CMAKE_INSTALL_LIBDIR}/tessaloom/modules)
+install(TARGETS 3dotool_outside LIBRARY DESTINATION ${TESSALOOM_MODULE_DESTINATION})
+file(RELATIVE_PATH moduleFromTool ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}
+     ${CMAKE_INSTALL_PREFIX}/${TESSALOOM_MODULE_DESTINATION})
+set_target_properties(3dotool PROPERTIES INSTALL_RPATH "$ORIGIN/${moduleFromTool}")
 
 # The manual pages name the installed folders, so they are written when the prefix is known: at
 # install time (CPack installs under /usr whatever the build's prefix), compressed as

@@ -1,23 +1,30 @@
 # The project's libraries and the rule that keeps their dependencies pointing one way.
 #
-# tessaloom_library(NAME FOLDER [USES lib...] [LINKS target...] [HEADERS kind...])
+# tessaloom_library(NAME FOLDER [MODULE] [USES lib...] [LINKS target...] [HEADERS kind...])
 #   A static library of every .cpp in FOLDER (relative to the top; main.cpp left out). USES are
 #   the project's libraries it builds on (linked PUBLIC); LINKS are outside targets it links
-#   PRIVATE. HEADERS names the kinds of outside headers its files may include: os (the operating
-#   system's), sdl, x11, png, assimp, meshoptimizer, emscripten. Every library is recorded for the
-#   layout check, which fails the build when a file includes a header of a project library that
-#   its library does not build on, directly or through others, or an outside header of a kind
+#   PRIVATE. MODULE makes it a shared object that a program opens while it runs: it shares only
+#   headers with the libraries it uses, whose code is the program's, and links only LINKS.
+#   HEADERS names the kinds of outside headers its files may include: os (the operating system's),
+#   sdl, x11, png, assimp, meshoptimizer, emscripten. Every library is recorded for the layout
+#   check, which fails the build when a file includes a header of a project library that its
+#   library does not build on, directly or through others, or an outside header of a kind
 #   its library was not given.
 
 set_property(GLOBAL PROPERTY TESSALOOM_LIBRARIES "")
 
 function(tessaloom_library name folder)
-  cmake_parse_arguments(ARG "" "" "USES;LINKS;HEADERS" ${ARGN})
+  cmake_parse_arguments(ARG "MODULE" "" "USES;LINKS;HEADERS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-  add_library(${name} STATIC ${sources})
+  if(ARG_MODULE)
+    add_library(${name} MODULE ${sources})
+    target_link_libraries(${name} PRIVATE ${ARG_LINKS})
+  else()
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC ${ARG_USES} PRIVATE ${ARG_LINKS})
+  endif()
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tools)
-  target_link_libraries(${name} PUBLIC ${ARG_USES} PRIVATE ${ARG_LINKS})
   set_property(GLOBAL APPEND PROPERTY TESSALOOM_LIBRARIES ${name})
   set_property(GLOBAL PROPERTY TESSALOOM_FOLDER_${name} ${folder})
   set_property(GLOBAL PROPERTY TESSALOOM_USES_${name} "${ARG_USES}")

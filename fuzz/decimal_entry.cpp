@@ -43,6 +43,25 @@ void CheckNumberText(const std::string& text) {
   ExpectBytes(got.Value, want);
 }
 
+// The quick conversion of a short number at the start of a line, as the model readers give it
+// the rest of their buffer: the number it takes ends before what follows the text, and is the
+// reference's.
+void CheckShortNumber(const std::string& text) {
+  const std::string line = text + " -1234567.1234567 8\n";
+  Real48 value;
+  const size_t length = Real48FromShortNumber(line, value);
+  if (length == 0) {
+    return;
+  }
+  ExactDecimal exact;
+  if (length > text.size() || !ParseScientificDecimal(text.substr(0, length), exact)) {
+    std::abort();
+  }
+  uint8_t want[6];
+  ExactReal48Bytes(exact, want);
+  ExpectBytes(value, want);
+}
+
 // The C library's nearest double of the text, when it has one, by its bits.
 void CheckDouble(const std::string& text) {
   char* end = nullptr;
@@ -61,5 +80,6 @@ void ExerciseDecimal(const std::vector<uint8_t>& bytes) {
   const std::string text(bytes.begin(), bytes.end());
   CheckTypedValue(text);
   CheckNumberText(text);
+  CheckShortNumber(text);
   CheckDouble(text);
 }

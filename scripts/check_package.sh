@@ -5,8 +5,8 @@
 #     man --warnings find nothing;
 #   - installed with apt-get; the installed tessaloom, run headless as an ordinary user, loads a
 #     read-only installed example named on its command line and shows it exactly as the
-#     installed 3dotool renders it, and cannot save over it; 3dotool --version; man finds both
-#     manual pages;
+#     installed 3dotool renders it, and cannot save over it; 3dotool --version, and its import
+#     of a glTF model through its module of outside libraries; man finds both manual pages;
 #   - removed again, leaving nothing behind.
 # Uses sudo when not run as root; reads nothing from standard input.
 set -euo pipefail
@@ -52,6 +52,16 @@ fi
 
 [ "$(command -v tessaloom)" = /usr/bin/tessaloom ] || fail "tessaloom is not on the PATH"
 3dotool --version | grep -qx "3dotool [0-9.]*" || fail "3dotool --version"
+# The installed 3dotool opens its module of outside libraries when a model needs it: a glTF
+# triangle, which the model library reads.
+printf '%s' '{"asset":{"version":"2.0"},"scene":0,"scenes":[{"nodes":[0]}],"nodes":[{"mesh":0}],' \
+  '"meshes":[{"primitives":[{"attributes":{"POSITION":0}}]}],"buffers":[{"byteLength":36,' \
+  '"uri":"data:application/octet-stream;base64,AAAAAAAAAAAAAAAAAACAPwAAAAAAAAAAAAAAAAAAgD8AAAAA"}],' \
+  '"bufferViews":[{"buffer":0,"byteLength":36}],"accessors":[{"bufferView":0,' \
+  '"componentType":5126,"count":3,"type":"VEC3","min":[0,0,0],"max":[1,1,0]}]}' \
+  >"$work/triangle.gltf"
+3dotool import "$work/triangle.gltf" "$work/triangle.3do" 2>"$work/import.err" ||
+  fail "the installed 3dotool cannot read a glTF model: $(cat "$work/import.err")"
 examples=/usr/share/tessaloom/examples
 [ -f "$examples/house.3do" ] || fail "the examples are not installed"
 desktop-file-validate /usr/share/applications/tessaloom.desktop
@@ -85,7 +95,8 @@ if [ -f /usr/share/mime/globs2 ]; then
 fi
 
 $sudo apt-get purge -y -q tessaloom </dev/null
-for path in /usr/bin/tessaloom /usr/bin/3dotool /usr/share/tessaloom /usr/share/doc/tessaloom; do
+for path in /usr/bin/tessaloom /usr/bin/3dotool /usr/lib/tessaloom /usr/share/tessaloom \
+  /usr/share/doc/tessaloom; do
   [ ! -e "$path" ] || fail "$path is left after the removal"
 done
 echo "check_package: the package installs, runs and removes cleanly"

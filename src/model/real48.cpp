@@ -19,22 +19,10 @@ Real48 LargestMagnitude(bool negative) {
   return r;
 }
 
-// The six bytes are assembled in one 48-bit word and stored with one copy: byte-by-byte stores
-// read back as wider words stall the processor on every operation.
 Real48 Join(bool negative, uint64_t mantissa, int biased) {
   const uint64_t fraction = mantissa - (uint64_t{1} << (Real48Bits - 1));
-  const uint64_t word =
-      static_cast<uint64_t>(biased) | fraction << 8 | (negative ? uint64_t{1} << 47 : 0);
-  Real48 r;
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-  static_assert(sizeof r == sizeof word, "a Real48 is one word");
-  std::memcpy(static_cast<void*>(&r), &word, sizeof r);  // word's top two bytes: the unused
-#else
-  for (int i = 0; i < 6; ++i) {
-    r.Bytes[i] = static_cast<uint8_t>(word >> (8 * i));
-  }
-#endif
-  return r;
+  return Real48OfWord(static_cast<uint64_t>(biased) | fraction << 8 |
+                      (negative ? uint64_t{1} << 47 : 0));
 }
 
 }  // namespace

@@ -52,6 +52,15 @@ struct Real48Number {
 // hexadecimal. The exact value is rounded once, as by FromText, however many digits are given
 // and however large the exponent.
 Real48Number Real48FromNumberText(std::string_view text);
+// The same into value and overRange (as Real48Number's fields), for readers of millions of
+// numbers: false when the text is no number, value then 0.
+bool Real48FromNumberText(std::string_view text, Real48& value, bool& overRange);
+// The common short number that text starts with, as model files write millions of them: an
+// optional sign, at most 15 digits with at most one point, and an exponent of at most 4 digits
+// after e or E. Its length, with value set as Real48FromNumberText sets it for that text; 0 for
+// any other start, and for the rare value that only the exact conversion rounds right (value is
+// then unspecified). Whatever follows the number is the caller's to judge: "2.5x" gives 3.
+size_t Real48FromShortNumber(std::string_view text, Real48& value);
 
 // Exact: every 6-byte value is a normal double, whose bits are put together directly. Inline,
 // as the model readers' geometry converts every coordinate of large models many times.

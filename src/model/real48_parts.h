@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "model/real48.h"
 
@@ -28,3 +29,20 @@ Real48Parts Real48Split(Real48 value);
 // magnitude may be a sticky bit (set when nonzero bits were cut off below it) provided that
 // magnitude has at least 42 significant bits then, so that it never decides a tie.
 Real48 Real48Round40(bool negative, Uint128 magnitude, int exponent);
+
+// The value whose six bytes, least significant first, are the low 48 bits of word (the biased
+// exponent in bits 0 to 7, the fraction in bits 8 to 46, the sign in bit 47), stored with one
+// copy: byte-by-byte stores read back as wider words stall the processor on every operation.
+inline Real48 Real48OfWord(uint64_t word) {
+  Real48 r;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  static_assert(sizeof r == sizeof word, "a Real48 is one word");
+  word &= (uint64_t{1} << 48) - 1;  // the top two bytes are the unused ones, always zero
+  std::memcpy(static_cast<void*>(&r), &word, sizeof r);
+#else
+  for (int i = 0; i < 6; ++i) {
+    r.Bytes[i] = static_cast<uint8_t>(word >> (8 * i));
+  }
+#endif
+  return r;
+}

@@ -51,68 +51,6 @@ long long ExponentValue(std::string_view digits) {
   return value;
 }
 
-// Powers of ten that a double holds exactly: 10^0 to 10^22.
-constexpr double ExactTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
-// The common short number, as model files write millions of them, without the long division:
-// d * 10^p or d / 10^-p with d < 2^53 and |p| <= 22, both exact doubles, is rounded once by the
-// machine to 53 bits. Rounding that to 40 bits gives the exact value's rounding unless it lies
-// just halfway between two 40-bit values (a 40-bit midpoint lying strictly between the exact
-// value and its 53-bit rounding would be the nearer 53-bit number itself); that case, and
-// every other text, is left to the exact conversion. False when it is left.
-bool QuickNumber(std::string_view text, Real48Number& number) {
-  size_t at = 0;
-  const bool negative = TakeSign(text, at);
-  uint64_t digits = 0;
-  int count = 0;
-  int point = -1;
-  for (; at < text.size(); ++at) {
-    const char c = text[at];
-    if (IsDigit(c)) {
-      if (++count > 15) {
-        return false;
-      }
-      digits = digits * 10 + static_cast<uint64_t>(c - '0');
-    } else if (c == '.' && point < 0) {
-      point = count;
-    } else {
-      break;
-    }
-  }
-  long long power = point < 0 ? 0 : point - count;
-  if (at < text.size()) {
-    size_t e = at + 1;
-    if (count == 0 || (text[at] != 'e' && text[at] != 'E')) {
-      return false;
-    }
-    const bool down = TakeSign(text, e);
-    const std::string_view exponent = text.substr(e);
-    if (exponent.empty() || exponent.size() > 4 ||
-        !std::all_of(exponent.begin(), exponent.end(), IsDigit)) {
-      return false;
-    }
-    const long long value = ExponentValue(exponent);
-    power += down ? -value : value;
-  }
-  if (count == 0 || power < -22 || power > 22) {
-    return false;
-  }
-  const double magnitude = power >= 0 ? static_cast<double>(digits) * ExactTens[power]
-                                      : static_cast<double>(digits) / ExactTens[-power];
-  uint64_t bits = 0;
-  std::memcpy(&bits, &magnitude, sizeof bits);
-  constexpr uint64_t cut = (uint64_t{1} << 13) - 1;  // the bits below the 40 kept
-  if (digits != 0 && (bits & cut) == (uint64_t{1} << 12)) {
-    return false;
-  }
-  number.IsNumber = true;
-  number.OverRange = false;  // at most about 10^38, at least 10^-22
-  number.Value = digits == 0 ? Real48{} : Real48FromDouble(negative ? -magnitude : magnitude);
-  return true;
-}
-
 }  // namespace
 
 Real48 Real48FromText(const std::string& text) {
@@ -128,33 +66,38 @@ Real48 Real48FromText(const std::string& text) {
 
 Real48Number Real48FromNumberText(std::string_view text) {
   Real48Number number;
-  if (QuickNumber(text, number)) {
-    return number;
+  number.IsNumber = Real48FromNumberText(text, number.Value, number.OverRange);
+  return number;
+}
+
+bool Real48FromNumberText(std::string_view text, Real48& value, bool& overRange) {
+  overRange = false;
+  if (!text.empty() && Real48FromShortNumber(text, value) == text.size()) {
+    return true;
   }
-  const std::string_view view(text);
+  value = Real48{};
   size_t at = 0;
-  const bool negative = TakeSign(view, at);
+  const bool negative = TakeSign(text, at);
   size_t digits = 0;
-  const size_t length = MantissaLength(view, at, digits);
-  const std::string_view mantissa = view.substr(at, length);
+  const size_t length = MantissaLength(text, at, digits);
+  const std::string_view mantissa = text.substr(at, length);
   at += length;
   long long exponent = 0;
-  if (at < view.size() && (view[at] == 'e' || view[at] == 'E')) {
+  if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
     ++at;
-    const bool down = TakeSign(view, at);
-    const std::string_view power = view.substr(at);
+    const bool down = TakeSign(text, at);
+    const std::string_view power = text.substr(at);
     if (power.empty() || !std::all_of(power.begin(), power.end(), IsDigit)) {
-      return Real48Number{};
+      return false;
     }
     exponent = down ? -ExponentValue(power) : ExponentValue(power);
-    at = view.size();
+    at = text.size();
   }
-  if (digits == 0 || at != view.size()) {
-    return number;
+  if (digits == 0 || at != text.size()) {
+    return false;
   }
-  number.IsNumber = true;
-  number.Value = Real48FromDecimal(negative, mantissa, exponent, number.OverRange);
-  return number;
+  value = Real48FromDecimal(negative, mantissa, exponent, overRange);
+  return true;
 }
 
 std::string FormatReal48(Real48 value, int width, int decimals) {

@@ -163,10 +163,13 @@ TEST(Real48, NumberTextRoundsOnceFromTheExactValue) {
 
 // Short numbers take a quicker way than long division (through the machine's own rounding to
 // 53 bits, with the ties of 40 bits left out); the input boxes' conversion always divides.
-// Both must give the same bytes for every text.
+// Both must give the same bytes for every text, alone or at the start of a line of them, as the
+// model readers read it (eight bytes at a time where that many follow).
 TEST(Real48, ShortNumbersRoundAsTheLongDivisionDoes) {
   std::mt19937_64 random(48);
-  for (int i = 0; i < 200000; ++i) {
+  int taken = 0;
+  const int texts = 200000;
+  for (int i = 0; i < texts; ++i) {
     const int count = 1 + static_cast<int>(random() % 15);
     std::string text = random() % 2 ? "-" : "";
     const int point = static_cast<int>(random() % (count + 1));
@@ -178,8 +181,20 @@ TEST(Real48, ShortNumbersRoundAsTheLongDivisionDoes) {
       const uint64_t kind = random() % 4;
       text += static_cast<char>('0' + (kind == 0 ? 9 : kind == 1 ? 0 : random() % 10));
     }
-    ASSERT_EQ(HexOf(Real48FromNumberText(text).Value), HexOf(Real48FromText(text))) << text;
+    const std::string exact = HexOf(Real48FromText(text));
+    ASSERT_EQ(HexOf(Real48FromNumberText(text).Value), exact) << text;
+    const char* const after[] = {" 12.5 -3.25\n", "#7", "\r\n", "x", "e"};
+    const std::string line = text + after[random() % 5];
+    Real48 value;
+    const size_t length = Real48FromShortNumber(line, value);
+    if (length > 0) {
+      ++taken;
+      ASSERT_EQ(length, text.size()) << line;
+      ASSERT_EQ(HexOf(value), exact) << line;
+    }
   }
+  // Only the ties and the texts followed by "e" (whose exponent is missing) are left.
+  EXPECT_GT(taken, texts * 3 / 4);
 }
 
 // A double's exact decimal text has at most 767 significant digits; printed with more, it is

@@ -62,7 +62,29 @@ bool FillStream(StreamBuffer& in, size_t count) {
   return in.Failure.empty();
 }
 
+// Takes the line of length bytes at the buffer's start, and its break when it has one.
+void TakeLine(StreamBuffer& in, size_t length, bool broken, std::string_view& line) {
+  line = std::string_view(reinterpret_cast<const char*>(in.Bytes.data()) + in.Start, length);
+  const size_t taken = broken ? length + 1 : length;
+  in.Start += taken;
+  in.Taken += taken;
+  ++in.Line;
+  if (!line.empty() && line.back() == '\r') {
+    line.remove_suffix(1);
+  }
+}
+
 bool NextLine(StreamBuffer& in, std::string_view& line) {
+  // The common case first: the whole line is in the buffer.
+  if (in.End > in.Start) {
+    const char* start = reinterpret_cast<const char*>(in.Bytes.data()) + in.Start;
+    const void* end = std::memchr(start, '\n', in.End - in.Start);
+    const size_t length = end != nullptr ? static_cast<const char*>(end) - start : 0;
+    if (end != nullptr && length <= LongestLine) {
+      TakeLine(in, length, true, line);
+      return true;
+    }
+  }
   size_t searched = 0;
   for (;;) {
     const char* begin = reinterpret_cast<const char*>(in.Bytes.data()) + in.Start;
@@ -74,14 +96,7 @@ bool NextLine(StreamBuffer& in, std::string_view& line) {
       if (length > LongestLine) {
         break;
       }
-      line = std::string_view(begin, length);
-      const size_t taken = found != nullptr ? length + 1 : length;
-      in.Start += taken;
-      in.Taken += taken;
-      ++in.Line;
-      if (!line.empty() && line.back() == '\r') {
-        line.remove_suffix(1);
-      }
+      TakeLine(in, length, found != nullptr, line);
       return true;
     }
     if (in.Ended || !in.Failure.empty()) {

@@ -44,6 +44,12 @@ bool FillStream(StreamBuffer& in, size_t count);
 // a read failed, or when the line is longer than LongestLine (Failure says which).
 bool NextLine(StreamBuffer& in, std::string_view& line);
 
+// The end of the bytes in the buffer, past the line NextLine last gave, which lies in them: a
+// reader may look on beyond that line's end up to here (its line break, then what follows).
+inline const char* ReadableEnd(const StreamBuffer& in) {
+  return reinterpret_cast<const char*>(in.Bytes.data()) + in.End;
+}
+
 // The next `count` bytes (at most LongestLine), taken; false when the stream ends before them or a
 // read fails.
 bool TakeBytes(StreamBuffer& in, size_t count, const uint8_t*& bytes);

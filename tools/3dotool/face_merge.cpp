@@ -2,38 +2,65 @@
 
 #include <algorithm>
 
+#include "3dotool/edge_opposites.h"
+#include "3dotool/merge_loops.h"
 #include "3dotool/polygon_shape.h"
 
 namespace {
 
-constexpr uint32_t NoSlot = 0xFFFFFFFFu;
+constexpr uint32_t NoRoot = 0xFFFFFFFFu;
 
-// A loop longer than this (corners on straight sides included) is not merged further: it keeps
-// the cost of a merge small.
-constexpr size_t LongestLoop = 64;
-
-// The faces that leave each point along one of their edges.
-struct EdgeIndex {
-  std::vector<uint32_t> Starts;  // point p's faces are Faces[Starts[p], Starts[p + 1])
-  std::vector<uint32_t> Faces;
-};
-
-// A polygon made of several faces: its whole boundary and its plane.
-struct MergedLoop {
-  std::vector<uint32_t> Boundary;
-  Plane Surface;
-};
-
+// Everything a merge works with: the points converted once, since each is tested many times;
+// the neighbours of every face looked up, not searched for; and the boundaries of the polygons
+// made so far in one pool, where a polygon of one face has none but its face's corners.
 struct Merging {
   const IndexedMesh* Mesh = nullptr;
   double Tolerance = 0;
-  EdgeIndex Edges;
-  std::vector<uint32_t> Root;      // of each face: the first face of its polygon (union-find)
-  std::vector<uint32_t> LoopSlot;  // of each polygon's first face: its MergedLoop, or NoSlot
-  std::vector<MergedLoop> Loops;
-  std::vector<uint32_t> Work;   // scratch: the loop being tried
-  std::vector<uint32_t> Shape;  // scratch: its shape
+  std::vector<uint32_t> Root;  // of each face: the first face of its polygon (union-find), or
+                               // NoRoot for a face that takes no part
+  EdgeOpposites Opposites;
+  std::vector<Vec3> Positions;  // of each point
+  LoopPool Loops;
+  // Room for the positions of the loops at hand, allocated once.
+  std::vector<Vec3> Own = std::vector<Vec3>(LongestLoop);
+  std::vector<Vec3> Other = std::vector<Vec3>(LongestLoop);
+  std::vector<Vec3> Joined = std::vector<Vec3>(LongestLoop);
 };
+
+struct Boundary {
+  const uint32_t* Corners = nullptr;
+  size_t Count = 0;
+};
+
+// The boundary of a polygon: its merged loop, or its face's corners written into room.
+Boundary BoundaryOf(const Merging& m, uint32_t polygon, uint32_t* room) {
+  if (HasLoop(m.Loops, polygon)) {
+    return Boundary{LoopCorners(m.Loops, polygon), m.Loops.Size[polygon]};
+  }
+  const size_t begin = FaceBegin(*m.Mesh, polygon);
+  const size_t count = m.Mesh->FaceEnds[polygon] - begin;
+  for (size_t i = 0; i < count; ++i) {
+    room[i] = static_cast<uint32_t>(begin + i);
+  }
+  return Boundary{room, count};
+}
+
+void PositionsOf(const Merging& m, const uint32_t* corners, size_t count, Vec3* positions) {
+  for (size_t i = 0; i < count; ++i) {
+    positions[i] = m.Positions[m.Mesh->Corners[corners[i]]];
+  }
+}
+
+// Whether the points of the corners lie within tolerance of the plane, tested without copying
+// them: most neighbours fail at once.
+bool CornersInPlane(const Merging& m, const uint32_t* corners, size_t count, const Plane& plane) {
+  for (size_t i = 0; i < count; ++i) {
+    if (!(DistanceFromPlane(plane, m.Positions[m.Mesh->Corners[corners[i]]]) <= m.Tolerance)) {
+      return false;
+    }
+  }
+  return true;
+}
 
 // Whether the face can take part: three corners or more, none twice.
 bool Mergeable(const IndexedMesh& mesh, size_t face) {
@@ -52,31 +79,6 @@ bool Mergeable(const IndexedMesh& mesh, size_t face) {
   return true;
 }
 
-EdgeIndex IndexEdges(const IndexedMesh& mesh, const std::vector<uint32_t>& root) {
-  EdgeIndex index;
-  index.Starts.assign(mesh.Points.size() + 1, 0);
-  for (size_t f = 0; f < FaceCount(mesh); ++f) {
-    if (root[f] != NoSlot) {
-      for (size_t c = FaceBegin(mesh, f); c < mesh.FaceEnds[f]; ++c) {
-        ++index.Starts[mesh.Corners[c] + 1];
-      }
-    }
-  }
-  for (size_t p = 0; p < mesh.Points.size(); ++p) {
-    index.Starts[p + 1] += index.Starts[p];
-  }
-  index.Faces.resize(index.Starts.back());
-  std::vector<uint32_t> filled(index.Starts.begin(), index.Starts.end() - 1);
-  for (size_t f = 0; f < FaceCount(mesh); ++f) {
-    if (root[f] != NoSlot) {
-      for (size_t c = FaceBegin(mesh, f); c < mesh.FaceEnds[f]; ++c) {
-        index.Faces[filled[mesh.Corners[c]]++] = static_cast<uint32_t>(f);
-      }
-    }
-  }
-  return index;
-}
-
 uint32_t Find(std::vector<uint32_t>& root, uint32_t face) {
   uint32_t top = face;
   while (root[top] != top) {
@@ -90,123 +92,50 @@ uint32_t Find(std::vector<uint32_t>& root, uint32_t face) {
   return top;
 }
 
-// The boundary of a polygon: its MergedLoop's, or its face's corners.
-const uint32_t* LoopOf(const Merging& m, uint32_t polygon, size_t& count) {
-  if (m.LoopSlot[polygon] != NoSlot) {
-    const std::vector<uint32_t>& b = m.Loops[m.LoopSlot[polygon]].Boundary;
-    count = b.size();
-    return b.data();
-  }
-  const size_t begin = FaceBegin(*m.Mesh, polygon);
-  count = m.Mesh->FaceEnds[polygon] - begin;
-  return m.Mesh->Corners.data() + begin;
-}
-
-Plane PlaneOf(const Merging& m, uint32_t polygon) {
-  if (m.LoopSlot[polygon] != NoSlot) {
-    return m.Loops[m.LoopSlot[polygon]].Surface;
-  }
-  size_t count = 0;
-  const uint32_t* loop = LoopOf(m, polygon, count);
-  return PlaneOfLoop(m.Mesh->Points, loop, count);
-}
-
-// Whether face goes from a to b along one of its edges.
-bool FaceHasEdge(const IndexedMesh& mesh, uint32_t face, uint32_t a, uint32_t b) {
-  const size_t begin = FaceBegin(mesh, face);
-  const size_t end = mesh.FaceEnds[face];
-  for (size_t c = begin; c < end; ++c) {
-    if (mesh.Corners[c] == a) {
-      return mesh.Corners[c + 1 < end ? c + 1 : begin] == b;
-    }
-  }
-  return false;
-}
-
-// Whether the loop goes from a to b along one of its edges.
-bool LoopHasEdge(const uint32_t* loop, size_t count, uint32_t a, uint32_t b) {
-  for (size_t i = 0; i < count; ++i) {
-    if (loop[i] == a && loop[(i + 1) % count] == b) {
-      return true;
-    }
-  }
-  return false;
-}
-
-// The two loops joined along the edges they share, into m.Work; false when they share none, or
-// not in one run, or the result would pass a point twice.
-bool JoinLoops(Merging& m, const uint32_t* r, size_t nr, const uint32_t* s, size_t ns) {
-  size_t shared = 0;
-  size_t first = nr;
-  for (size_t i = 0; i < nr; ++i) {
-    const bool here = LoopHasEdge(s, ns, r[(i + 1) % nr], r[i]);
-    const bool before = LoopHasEdge(s, ns, r[i], r[(i + nr - 1) % nr]);
-    shared += here ? 1 : 0;
-    if (here && !before) {
-      first = first == nr ? i : nr + 1;  // a second run marks the join as impossible
-    }
-  }
-  if (shared == 0 || first >= nr || shared >= nr || shared >= ns) {
-    return false;
-  }
-  // r from the end of the shared run round to its start, then s from there back to the end.
-  m.Work.clear();
-  for (size_t k = 0; k <= nr - shared; ++k) {
-    m.Work.push_back(r[(first + shared + k) % nr]);
-  }
-  size_t at = 0;
-  while (s[at] != r[first]) {
-    ++at;
-  }
-  for (size_t k = 1; k + 1 < ns - shared + 1; ++k) {
-    m.Work.push_back(s[(at + k) % ns]);
-  }
-  if (m.Work.size() > LongestLoop) {
-    return false;
-  }
-  for (size_t i = 0; i < m.Work.size(); ++i) {
-    for (size_t j = i + 1; j < m.Work.size(); ++j) {
-      if (m.Work[i] == m.Work[j]) {
-        return false;
-      }
-    }
-  }
-  return true;
-}
-
 // Merges polygon s into polygon r, whose plane is pr, when they may be; the merged one is kept
-// under the smaller.
-bool TryMerge(Merging& m, uint32_t& r, const Plane& pr, uint32_t s) {
-  size_t nr = 0;
-  size_t ns = 0;
-  const uint32_t* lr = LoopOf(m, r, nr);
-  const uint32_t* ls = LoopOf(m, s, ns);
-  if (!pr.Valid || !LoopInPlane(m.Mesh->Points, ls, ns, pr, m.Tolerance)) {
+// under the smaller, and joined is its plane.
+bool TryMerge(Merging& m, uint32_t& r, const Plane& pr, uint32_t s, Plane& joined) {
+  if (!pr.Valid) {
     return false;
   }
-  const Plane ps = PlaneOf(m, s);
-  if (!ps.Valid || Dot(pr.Normal, ps.Normal) <= 0 || !JoinLoops(m, lr, nr, ls, ns)) {
+  uint32_t sRoom[LongestLoop];
+  const Boundary sb = BoundaryOf(m, s, sRoom);
+  if (!CornersInPlane(m, sb.Corners, sb.Count, pr)) {
     return false;
   }
-  const Plane joined = PlaneOfLoop(m.Mesh->Points, m.Work.data(), m.Work.size());
-  if (!LoopInPlane(m.Mesh->Points, m.Work.data(), m.Work.size(), joined, m.Tolerance) ||
-      !ConvexShape(m.Mesh->Points, m.Work.data(), m.Work.size(), joined, m.Tolerance, m.Shape) ||
-      m.Shape.size() > static_cast<size_t>(MaxPoints)) {
+  Vec3* sAt = m.Other.data();
+  PositionsOf(m, sb.Corners, sb.Count, sAt);
+  const Plane ps = PlaneOfPositions(sAt, sb.Count);
+  if (!ps.Valid || Dot(pr.Normal, ps.Normal) <= 0) {
     return false;
+  }
+  uint32_t rRoom[LongestLoop];
+  const Boundary rb = BoundaryOf(m, r, rRoom);
+  uint32_t work[LongestLoop];
+  const size_t count =
+      JoinLoops(m.Mesh->Corners.data(), rb.Corners, rb.Count, sb.Corners, sb.Count, work);
+  if (count == 0) {
+    return false;
+  }
+  Vec3* at = m.Joined.data();
+  PositionsOf(m, work, count, at);
+  joined = PlaneOfPositions(at, count);
+  uint32_t corners[LongestLoop];
+  if (!PositionsInPlane(at, count, joined, m.Tolerance)) {
+    return false;
+  }
+  const size_t shape = ConvexCorners(at, count, joined, m.Tolerance, corners);
+  if (shape == 0 || shape > static_cast<size_t>(MaxPoints)) {
+    return false;
+  }
+  uint64_t kept = 0;
+  for (size_t i = 0; i < shape; ++i) {
+    kept |= uint64_t{1} << corners[i];
   }
   const uint32_t keep = std::min(r, s);
   const uint32_t gone = std::max(r, s);
-  uint32_t slot = m.LoopSlot[keep] != NoSlot ? m.LoopSlot[keep] : m.LoopSlot[gone];
-  if (slot == NoSlot) {
-    slot = static_cast<uint32_t>(m.Loops.size());
-    m.Loops.emplace_back();
-  } else if (m.LoopSlot[keep] != NoSlot && m.LoopSlot[gone] != NoSlot) {
-    m.Loops[m.LoopSlot[gone]] = MergedLoop{};  // its memory goes back
-  }
-  m.Loops[slot].Boundary = m.Work;
-  m.Loops[slot].Surface = joined;
-  m.LoopSlot[keep] = slot;
-  m.LoopSlot[gone] = NoSlot;
+  SetLoop(m.Loops, keep, work, count, kept);
+  DropLoop(m.Loops, gone);
   m.Root[gone] = keep;
   r = keep;
   return true;
@@ -216,22 +145,28 @@ bool TryMerge(Merging& m, uint32_t& r, const Plane& pr, uint32_t s) {
 bool Grow(Merging& m, uint32_t polygon) {
   bool grown = false;
   bool merged = true;
+  Plane plane;
+  Plane joined;
+  bool planeKnown = false;  // after a merge it is the one that merge found
   while (merged) {
     merged = false;
-    size_t count = 0;
-    const uint32_t* loop = LoopOf(m, polygon, count);
-    const Plane plane = PlaneOf(m, polygon);
-    for (size_t i = 0; i < count && !merged; ++i) {
-      const uint32_t a = loop[i];
-      const uint32_t b = loop[(i + 1) % count];
-      // The faces that go from b to a are the neighbours along this edge.
-      for (uint32_t k = m.Edges.Starts[b]; k < m.Edges.Starts[b + 1] && !merged; ++k) {
-        const uint32_t face = m.Edges.Faces[k];
-        if (!FaceHasEdge(*m.Mesh, face, b, a)) {
-          continue;
+    uint32_t room[LongestLoop];
+    const Boundary b = BoundaryOf(m, polygon, room);
+    if (!planeKnown) {
+      PositionsOf(m, b.Corners, b.Count, m.Own.data());
+      plane = PlaneOfPositions(m.Own.data(), b.Count);
+    }
+    for (size_t i = 0; i < b.Count && !merged; ++i) {
+      // The faces that go along this edge the other way are the neighbours along it.
+      const uint32_t* faces = nullptr;
+      const size_t count = OppositeFaces(m.Opposites, b.Corners[i], faces);
+      for (size_t k = 0; k < count && !merged; ++k) {
+        const uint32_t other = Find(m.Root, faces[k]);
+        merged = other != polygon && TryMerge(m, polygon, plane, other, joined);
+        if (merged) {
+          plane = joined;
+          planeKnown = true;
         }
-        const uint32_t other = Find(m.Root, face);
-        merged = other != polygon && TryMerge(m, polygon, plane, other);
       }
     }
     grown = grown || merged;
@@ -239,24 +174,49 @@ bool Grow(Merging& m, uint32_t polygon) {
   return grown;
 }
 
+// The points of a merged polygon's shape, from its first face's first point when that is one of
+// them, appended to corners.
+void AppendShape(const Merging& m, uint32_t polygon, std::vector<uint32_t>& corners) {
+  const uint32_t* boundary = LoopCorners(m.Loops, polygon);
+  const uint64_t shape = LoopShape(m.Loops, polygon);
+  const size_t first = corners.size();
+  for (size_t i = 0; i < m.Loops.Size[polygon]; ++i) {
+    if ((shape >> i & 1) != 0) {
+      corners.push_back(m.Mesh->Corners[boundary[i]]);
+    }
+  }
+  const auto start = std::find(corners.begin() + static_cast<long>(first), corners.end(),
+                               m.Mesh->Corners[FaceBegin(*m.Mesh, polygon)]);
+  std::rotate(corners.begin() + static_cast<long>(first),
+              start == corners.end() ? corners.begin() + static_cast<long>(first) : start,
+              corners.end());
+}
+
 // The mesh's faces with every merged polygon in its first face's place.
-void GatherPolygons(Merging& m, IndexedMesh& mesh) {
+void GatherPolygons(const Merging& m, IndexedMesh& mesh) {
   std::vector<uint32_t> corners;
   std::vector<uint32_t> ends;
   std::vector<uint32_t> lines;
+  // Exactly the room they take, which the arrays freed before can then give.
+  size_t polygons = 0;
+  size_t count = 0;
   for (uint32_t f = 0; f < FaceCount(mesh); ++f) {
-    if (m.Root[f] != f && m.Root[f] != NoSlot) {
+    if (m.Root[f] == f || m.Root[f] == NoRoot) {
+      ++polygons;
+      count += HasLoop(m.Loops, f)
+                   ? static_cast<size_t>(__builtin_popcountll(LoopShape(m.Loops, f)))
+                   : FaceSize(mesh, f);
+    }
+  }
+  corners.reserve(count);
+  ends.reserve(polygons);
+  lines.reserve(mesh.FaceLines.empty() ? 0 : polygons);
+  for (uint32_t f = 0; f < FaceCount(mesh); ++f) {
+    if (m.Root[f] != f && m.Root[f] != NoRoot) {
       continue;
     }
-    if (m.Root[f] == f && m.LoopSlot[f] != NoSlot) {
-      const MergedLoop& loop = m.Loops[m.LoopSlot[f]];
-      ConvexShape(mesh.Points, loop.Boundary.data(), loop.Boundary.size(), loop.Surface,
-                  m.Tolerance, m.Shape);
-      // From the first face's first corner when it is one of the shape's.
-      const auto start =
-          std::find(m.Shape.begin(), m.Shape.end(), mesh.Corners[FaceBegin(mesh, f)]);
-      std::rotate(m.Shape.begin(), start == m.Shape.end() ? m.Shape.begin() : start, m.Shape.end());
-      corners.insert(corners.end(), m.Shape.begin(), m.Shape.end());
+    if (m.Root[f] == f && HasLoop(m.Loops, f)) {
+      AppendShape(m, f, corners);
     } else {
       corners.insert(corners.end(), mesh.Corners.begin() + FaceBegin(mesh, f),
                      mesh.Corners.begin() + mesh.FaceEnds[f]);
@@ -278,13 +238,19 @@ size_t MergeCoplanarFaces(IndexedMesh& mesh, double tolerance) {
   m.Mesh = &mesh;
   m.Tolerance = tolerance;
   const uint32_t faces = static_cast<uint32_t>(FaceCount(mesh));
-  // Faces that cannot take part have no root: no neighbour ever finds them.
+  // Faces that cannot take part have no root, and no neighbour ever finds them.
+  std::vector<bool> taken(faces);
   m.Root.resize(faces);
   for (uint32_t f = 0; f < faces; ++f) {
-    m.Root[f] = Mergeable(mesh, f) ? f : NoSlot;
+    taken[f] = Mergeable(mesh, f);
+    m.Root[f] = taken[f] ? f : NoRoot;
   }
-  m.Edges = IndexEdges(mesh, m.Root);
-  m.LoopSlot.assign(faces, NoSlot);
+  m.Opposites = FindEdgeOpposites(mesh, taken);
+  m.Positions.resize(mesh.Points.size());
+  for (size_t p = 0; p < mesh.Points.size(); ++p) {
+    m.Positions[p] = VectorOf(mesh.Points[p]);
+  }
+  m.Loops = LoopPoolFor(faces);
   bool merged = true;
   while (merged) {
     merged = false;
@@ -294,6 +260,7 @@ size_t MergeCoplanarFaces(IndexedMesh& mesh, double tolerance) {
       }
     }
   }
+  m.Opposites = EdgeOpposites{};  // its memory goes back before the polygons are gathered
   GatherPolygons(m, mesh);
   return FaceCount(mesh);
 }

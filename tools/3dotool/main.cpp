@@ -4,10 +4,26 @@
 #include <vector>
 
 #include "3dotool/commands.h"
-#include "3dotool/outside/use_outside.h"
+#include "3dotool/outside_libraries.h"
 #include "3dotool/tool_messages.h"
+#include "platform/pc/program_module.h"
 
 namespace {
+
+// The outside libraries' module (3dotool/outside/), opened only by a run that needs it: loading
+// the model library costs more than most runs take.
+bool LoadOutsideModule(OutsideLibraries& libraries, std::string& reason) {
+  const auto entry = reinterpret_cast<OutsideLibrariesEntry>(
+      ProgramModuleSymbol(THREEDOTOOL_OUTSIDE_MODULE, OutsideLibrariesEntryName, reason));
+  if (entry == nullptr) {
+    return false;
+  }
+  if (!entry(OutsideLibrariesVersion, &libraries)) {
+    reason = std::string(THREEDOTOOL_OUTSIDE_MODULE) + " is of another version of 3dotool";
+    return false;
+  }
+  return true;
+}
 
 constexpr char HelpText[] =
     "Usage: 3dotool COMMAND ...\n"
@@ -55,7 +71,7 @@ constexpr Command Commands[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
-  UseOutsideLibraries();
+  InstallOutsideLoader(LoadOutsideModule);
   const std::vector<std::string> words(argv + 1, argv + argc);
   if (words.empty()) {
     return ReportUsageError("no command given.");

@@ -71,7 +71,7 @@ std::vector<uint32_t> Simplify(const std::vector<uint32_t>& from, const Triangle
                                bool sloppy) {
   std::vector<uint32_t> result(from.size());
   const size_t points = t.Positions.size() / 3;
-  const size_t count = InstalledOutsideLibraries().Simplify(
+  const size_t count = OutsideLibrariesInUse().Simplify(
       from.data(), from.size(), t.Positions.data(), points, 3 * target, sloppy, result.data());
   result.resize(count > 3 * target ? 0 : count);
   return result;
@@ -230,8 +230,11 @@ void TryHulls(const IndexedMesh& reference, bool merge, double tolerance, Choice
 
 bool ReduceToFit(IndexedMesh& mesh, bool merge, double tolerance, double& deviation,
                  double& outline, std::string& reason) {
-  if (InstalledOutsideLibraries().Simplify == nullptr) {
-    reason = "--reduce needs a simplifier, and this build has none.";
+  if (OutsideLibrariesInUse().Simplify == nullptr) {
+    const std::string& whyNot = WhyNoOutsideLibraries();
+    reason = whyNot.empty()
+                 ? "--reduce needs a simplifier, and this build has none."
+                 : "--reduce needs a simplifier, which could not be loaded (" + whyNot + ").";
     return false;
   }
   const Triangles t = TrianglesOf(mesh);

@@ -62,7 +62,7 @@ bool FitModel(IndexedMesh& mesh, const FitOptions& options,
   const JoinCounts joined = JoinCoincidentPoints(mesh);
   report("joined coinciding points: " + std::to_string(joined.Before) + " -> " +
          std::to_string(joined.After));
-  const double size = ModelSize(mesh.Points, mesh.Corners);
+  const double size = ModelSize(mesh.Points);  // every point is a face's once joined
   const double tolerance = size * CoplanarTolerance;
   if (options.Merge) {
     const size_t polygons = MergeCoplanarFaces(mesh, tolerance);

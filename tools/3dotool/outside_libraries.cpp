@@ -1,27 +1,38 @@
 #include "3dotool/outside_libraries.h"
 
-#include "3dotool/library_reader.h"
-
 namespace {
 
-OutsideLibraries Installed;
+struct Installed {
+  OutsideLoader Load = nullptr;
+  bool Tried = false;
+  OutsideLibraries Libraries;
+  std::string WhyNot;
+};
+
+Installed& TheInstalled() {
+  static Installed installed;
+  return installed;
+}
 
 }  // namespace
 
-void InstallOutsideLibraries(const OutsideLibraries& libraries) {
-  Installed = libraries;
+void InstallOutsideLoader(OutsideLoader load) {
+  Installed& installed = TheInstalled();
+  installed = Installed{};
+  installed.Load = load;
 }
 
-const OutsideLibraries& InstalledOutsideLibraries() {
-  return Installed;
-}
-
-bool ReadLibraryMesh(const uint8_t* bytes, size_t size, IndexedMesh& mesh, std::string& format,
-                     std::string& reason) {
-  if (Installed.ReadMesh == nullptr) {
-    mesh = IndexedMesh{};
-    reason = "not a model this tool reads.";
-    return false;
+const OutsideLibraries& OutsideLibrariesInUse() {
+  Installed& installed = TheInstalled();
+  if (!installed.Tried && installed.Load != nullptr) {
+    installed.Tried = true;
+    if (!installed.Load(installed.Libraries, installed.WhyNot)) {
+      installed.Libraries = OutsideLibraries{};
+    }
   }
-  return Installed.ReadMesh(bytes, size, mesh, format, reason);
+  return installed.Libraries;
+}
+
+const std::string& WhyNoOutsideLibraries() {
+  return TheInstalled().WhyNot;
 }

@@ -292,7 +292,7 @@ SurfaceRegions DivideIntoRegions(const IndexedMesh& mesh, const std::vector<bool
     s.Faces.back().Seen = seen[f];
     s.Faces.back().Area *= seen[f] ? 1 : Hidden;
   }
-  s.Size = std::max(ModelSize(mesh.Points, mesh.Corners), 1e-300);
+  s.Size = std::max(ModelSize(mesh.Points), 1e-300);
   LinkNeighbours(s);
   FindParts(s);
   SurfaceRegions out;

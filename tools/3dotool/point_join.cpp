@@ -1,6 +1,7 @@
 #include "3dotool/point_join.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -11,11 +12,18 @@ uint64_t CoordinateKey(const Real48& r) {
   if (r.Bytes[0] == 0) {
     return 0;
   }
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  // In one load: the two bytes after the six are always zero.
+  uint64_t key = 0;
+  std::memcpy(&key, &r, sizeof key);
+  return key;
+#else
   uint64_t key = 0;
   for (int i = 5; i >= 0; --i) {
     key = key << 8 | r.Bytes[i];
   }
   return key;
+#endif
 }
 
 bool SameValue(const Point3& a, const Point3& b) {
@@ -35,41 +43,64 @@ uint64_t HashOf(const Point3& p) {
              Mix(CoordinateKey(p.Z) + 0x632BE59BD9B4E019ULL));
 }
 
+// Each point's first point of the same value, found through a table of the points by hash in
+// their order; the table's slots are fetched a few points ahead, as they lie anywhere in it.
+std::vector<uint32_t> FirstOfEachValue(const std::vector<Point3>& points) {
+  size_t slots = 16;
+  while (slots < 2 * points.size()) {
+    slots *= 2;
+  }
+  std::vector<uint32_t> first(points.size());
+  std::vector<uint32_t> table(slots, NoPoint);
+  constexpr size_t ahead = 16;  // a power of two
+  size_t home[ahead];           // the slots of the points ahead, by their number modulo ahead
+  for (size_t p = 0; p < ahead && p < points.size(); ++p) {
+    home[p] = HashOf(points[p]) & (slots - 1);
+  }
+  for (size_t p = 0; p < points.size(); ++p) {
+    size_t slot = home[p % ahead];
+    if (p + ahead < points.size()) {
+      home[p % ahead] = HashOf(points[p + ahead]) & (slots - 1);
+      __builtin_prefetch(&table[home[p % ahead]]);
+    }
+    while (table[slot] != NoPoint && !SameValue(points[table[slot]], points[p])) {
+      slot = (slot + 1) & (slots - 1);
+    }
+    if (table[slot] == NoPoint) {
+      table[slot] = static_cast<uint32_t>(p);
+    }
+    first[p] = table[slot];
+  }
+  return first;
+}
+
 }  // namespace
 
 JoinCounts JoinCoincidentPoints(IndexedMesh& mesh) {
   JoinCounts counts;
   counts.Before = mesh.Points.size();
-  // Where each old point went, and the first old point of each new one.
-  std::vector<uint32_t> moved(mesh.Points.size(), NoPoint);
+  std::vector<uint32_t> same = FirstOfEachValue(mesh.Points);
+  // Each value takes a new number when a corner first uses it, and keeps the point of that
+  // corner.
   std::vector<uint32_t> firsts;
-  size_t slots = 16;
-  while (slots < 2 * std::min(mesh.Points.size(), mesh.Corners.size())) {
-    slots *= 2;
-  }
-  std::vector<uint32_t> table(slots, NoPoint);  // new point numbers by hash, open addressing
+  firsts.reserve(std::min(mesh.Points.size(), mesh.Corners.size()));
+  std::vector<uint32_t> number(mesh.Points.size(), NoPoint);
   for (uint32_t& corner : mesh.Corners) {
-    if (moved[corner] == NoPoint) {
-      const Point3& p = mesh.Points[corner];
-      size_t slot = HashOf(p) & (slots - 1);
-      while (table[slot] != NoPoint && !SameValue(mesh.Points[firsts[table[slot]]], p)) {
-        slot = (slot + 1) & (slots - 1);
-      }
-      if (table[slot] == NoPoint) {
-        table[slot] = static_cast<uint32_t>(firsts.size());
-        firsts.push_back(corner);
-      }
-      moved[corner] = table[slot];
+    uint32_t& value = number[same[corner]];
+    if (value == NoPoint) {
+      value = static_cast<uint32_t>(firsts.size());
+      firsts.push_back(corner);
     }
-    corner = moved[corner];
+    corner = value;
   }
+  std::vector<uint32_t>().swap(same);
+  std::vector<uint32_t>().swap(number);
   counts.After = firsts.size();
-  std::vector<uint32_t>().swap(table);
-  bool same = firsts.size() == mesh.Points.size();
-  for (size_t i = 0; same && i < firsts.size(); ++i) {
-    same = firsts[i] == i;
+  bool kept = firsts.size() == mesh.Points.size();
+  for (size_t i = 0; kept && i < firsts.size(); ++i) {
+    kept = firsts[i] == i;
   }
-  if (same) {
+  if (kept) {
     return counts;
   }
   std::vector<Point3> points(firsts.size());

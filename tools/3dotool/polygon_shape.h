@@ -1,6 +1,10 @@
 // The plane and the convex shape of a loop of points, for fitting a model into polygons. Every
 // test is within a tolerance, a distance: a point within it of a plane lies in the plane, and a
 // corner within it of the line through its neighbours lies on that line.
+//
+// Each test comes in two forms: over a loop of point numbers, and over the loop's positions
+// already converted, for callers that test the same points many times. Both compute alike, to
+// the last bit.
 #pragma once
 
 #include <cstddef>
@@ -35,6 +39,7 @@ struct Plane {
 
 // The plane that best fits the loop (Newell's normal through its mean point).
 Plane PlaneOfLoop(const std::vector<Point3>& points, const uint32_t* loop, size_t count);
+Plane PlaneOfPositions(const Vec3* positions, size_t count);
 
 inline double DistanceFromPlane(const Plane& plane, const Vec3& p) {
   double d = Dot(plane.Normal, p) - plane.Offset;
@@ -44,6 +49,7 @@ inline double DistanceFromPlane(const Plane& plane, const Vec3& p) {
 // Whether every point of the loop lies within tolerance of the plane.
 bool LoopInPlane(const std::vector<Point3>& points, const uint32_t* loop, size_t count,
                  const Plane& plane, double tolerance);
+bool PositionsInPlane(const Vec3* positions, size_t count, const Plane& plane, double tolerance);
 
 // The corners of a flat loop that make its shape, those lying on the line through their
 // neighbours left out, in the loop's order. False when the loop is not convex seen from the
@@ -51,6 +57,11 @@ bool LoopInPlane(const std::vector<Point3>& points, const uint32_t* loop, size_t
 // more than once, or fewer than three corners are left).
 bool ConvexShape(const std::vector<Point3>& points, const uint32_t* loop, size_t count,
                  const Plane& plane, double tolerance, std::vector<uint32_t>& shape);
+// The same over positions: the places (0 to count - 1) of the corners kept go to kept, which
+// has room for count; their number, 0 when the loop is not convex.
+size_t ConvexCorners(const Vec3* positions, size_t count, const Plane& plane, double tolerance,
+                     uint32_t* kept);
 
-// The length of the diagonal of the box around the points that the corners name.
-double ModelSize(const std::vector<Point3>& points, const std::vector<uint32_t>& corners);
+// The length of the diagonal of the box around the points (of a mesh whose faces use every one,
+// as they do once its points are joined).
+double ModelSize(const std::vector<Point3>& points);

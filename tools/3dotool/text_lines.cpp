@@ -4,10 +4,7 @@
 
 bool ParseCoordinate(std::string_view word, Real48& value, bool& overRange) {
   // Straight from the decimal text: through a double it would be rounded twice.
-  const Real48Number number = Real48FromNumberText(word);
-  value = number.Value;
-  overRange = number.OverRange;
-  return number.IsNumber;
+  return Real48FromNumberText(word, value, overRange);
 }
 
 bool ParseInteger(std::string_view word, long& value) {

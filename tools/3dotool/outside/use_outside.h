@@ -1,14 +1,14 @@
-// The libraries outside the project that 3dotool takes in, installed for the tool's commands
-// (outside_libraries.h): the model library (assimp) reads the formats the tool has no reader of
-// its own for, meshoptimizer simplifies a model too large to fit. Only the tool's program, its
-// tests and its fuzz targets link them; the editor and the web page do not.
+// The libraries outside the project that 3dotool takes in, in a module of their own that the
+// tool's program opens at their first use (outside_libraries.h): the model library (assimp)
+// reads the formats the tool has no reader of its own for, meshoptimizer simplifies a model too
+// large to fit. Only this module links them; the tool, the editor and the web page do not.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
+#include "3dotool/outside_libraries.h"
 
-// Installs both.
-void UseOutsideLibraries();
+// The model library's reading, as OutsideLibraries::ReadScene.
+bool AssimpReadScene(const uint8_t* bytes, size_t size, LibraryMeshSink& sink, std::string& format,
+                     std::string& reason);
 
 // meshoptimizer's simplification, as OutsideLibraries::Simplify.
 size_t MeshoptSimplify(const uint32_t* corners, size_t count, const float* positions, size_t points,
