@@ -1,21 +1,10 @@
 #include "3dotool/off_reader.h"
 
+#include "3dotool/reader_reasons.h"
 #include "3dotool/text_lines.h"
 #include "3dotool/text_words.h"
 
 namespace {
-
-std::string AtLine(unsigned long line) {
-  return "line " + std::to_string(line) + ": ";
-}
-
-// False, with the stream's failure as the reason when a read failed rather than the text.
-bool Refuse(const StreamBuffer& in, std::string& reason) {
-  if (!in.Failure.empty()) {
-    reason = in.Failure;
-  }
-  return false;
-}
 
 // Skips "{", "=" and an appearance block before the header; word is the first word after them.
 bool SkipPreamble(TextWords& words, std::string_view& word, std::string& reason) {
@@ -170,14 +159,14 @@ bool ReadOffMesh(StreamBuffer& in, const ReadLimits& limits, IndexedMesh& mesh,
   long pointCount = 0;
   long faceCount = 0;
   if (!SkipPreamble(words, word, reason) || !ReadHeader(words, word, reason)) {
-    return Refuse(in, reason);
+    return RefuseWithStream(in, reason);
   }
   if (word.empty() && in.Failure.empty()) {
     reason = "no counts of points and faces.";
     return false;
   }
   if (!ReadCounts(words, word, pointCount, faceCount, reason)) {
-    return Refuse(in, reason);
+    return RefuseWithStream(in, reason);
   }
   if (static_cast<unsigned long>(faceCount) > limits.MostFaces) {
     reason = "more than " + std::to_string(limits.MostFaces) + " faces: line " +
@@ -190,12 +179,12 @@ bool ReadOffMesh(StreamBuffer& in, const ReadLimits& limits, IndexedMesh& mesh,
     return false;
   }
   if (!ReadPoints(words, pointCount, mesh, reason)) {
-    return Refuse(in, reason);
+    return RefuseWithStream(in, reason);
   }
   for (long f = 0; f < faceCount; ++f) {
     if (!NextWordLine(words)) {
       reason = "the file ends before its " + std::to_string(faceCount) + " faces.";
-      return Refuse(in, reason);
+      return RefuseWithStream(in, reason);
     }
     if (!ReadFace(words, mesh, reason) || !EndFace(mesh, in.Line, limits, reason)) {
       return false;

@@ -1,12 +1,9 @@
 #include "3dotool/ply_header.h"
 
+#include "3dotool/reader_reasons.h"
 #include "3dotool/text_lines.h"
 
 namespace {
-
-std::string AtLine(unsigned long line) {
-  return "line " + std::to_string(line) + ": ";
-}
 
 bool TypeNamed(std::string_view name, PlyType& type) {
   static const struct {

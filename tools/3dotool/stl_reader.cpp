@@ -1,21 +1,11 @@
 #include "3dotool/stl_reader.h"
 
 #include "3dotool/binary_numbers.h"
+#include "3dotool/reader_reasons.h"
 #include "3dotool/text_lines.h"
 #include "3dotool/text_words.h"
 
 namespace {
-
-std::string AtLine(unsigned long line) {
-  return "line " + std::to_string(line) + ": ";
-}
-
-bool Refuse(const StreamBuffer& in, std::string& reason) {
-  if (!in.Failure.empty()) {
-    reason = in.Failure;
-  }
-  return false;
-}
 
 bool Expect(TextWords& words, std::string_view expected, std::string& reason) {
   const std::string_view word = NextTextWord(words);
@@ -71,7 +61,7 @@ bool ReadTextStlMesh(StreamBuffer& in, const ReadLimits& limits, IndexedMesh& me
   mesh = IndexedMesh{};
   TextWords words = WordsOf(in, '\0');
   if (!Expect(words, "solid", reason)) {
-    return Refuse(in, reason);
+    return RefuseWithStream(in, reason);
   }
   SkipLineRest(words);  // the name
   for (;;) {
@@ -79,7 +69,7 @@ bool ReadTextStlMesh(StreamBuffer& in, const ReadLimits& limits, IndexedMesh& me
     if (word == "facet") {
       const unsigned long line = in.Line;
       if (!ReadFacet(words, mesh, reason) || !EndFace(mesh, line, limits, reason)) {
-        return Refuse(in, reason);
+        return RefuseWithStream(in, reason);
       }
     } else if (word == "endsolid") {
       SkipLineRest(words);
@@ -89,16 +79,16 @@ bool ReadTextStlMesh(StreamBuffer& in, const ReadLimits& limits, IndexedMesh& me
       }
       if (next != "solid") {
         reason = AtLine(in.Line) + "expected \"solid\" or the end of the file.";
-        return Refuse(in, reason);
+        return RefuseWithStream(in, reason);
       }
       SkipLineRest(words);
     } else {
       reason = word.empty() ? std::string("the file ends before \"endsolid\".")
                             : AtLine(in.Line) + "expected \"facet\" or \"endsolid\".";
-      return Refuse(in, reason);
+      return RefuseWithStream(in, reason);
     }
   }
-  return in.Failure.empty() || Refuse(in, reason);
+  return in.Failure.empty() || RefuseWithStream(in, reason);
 }
 
 bool ReadBinaryStlMesh(StreamBuffer& in, const ReadLimits& limits, IndexedMesh& mesh,
@@ -107,7 +97,7 @@ bool ReadBinaryStlMesh(StreamBuffer& in, const ReadLimits& limits, IndexedMesh& 
   const uint8_t* header = nullptr;
   if (!TakeBytes(in, StlHeaderSize, header)) {
     reason = "shorter than the 84 bytes of a binary STL's header.";
-    return Refuse(in, reason);
+    return RefuseWithStream(in, reason);
   }
   const uint32_t count = Uint32At(header + 80, false);
   const long long size = in.Source->Size;
@@ -133,7 +123,7 @@ bool ReadBinaryStlMesh(StreamBuffer& in, const ReadLimits& limits, IndexedMesh& 
     if (!TakeBytes(in, StlTriangleSize, record)) {
       reason = "the file ends after " + std::to_string(t) + " of its " + std::to_string(count) +
                " triangles.";
-      return Refuse(in, reason);
+      return RefuseWithStream(in, reason);
     }
     for (int corner = 0; corner < 3; ++corner) {
       Point3 p;
