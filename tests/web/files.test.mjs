@@ -3,25 +3,15 @@
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import path from "node:path";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import { headlessShotsOf, nativeImport } from "./support/headless.mjs";
 import { pictureDifference } from "./support/pixels.mjs";
 import { chooseFile, downloadObject, dropFile, listedObjects, storedBytes } from "./support/folder.mjs";
-import { launchBrowser, openPage, serveSite, top } from "./support/site.mjs";
+import { top } from "./support/site.mjs";
+import { servedInBrowser } from "./support/served.mjs";
 import { typeKeys, waitingForKey } from "./support/typist.mjs";
 
-let site;
-let browser;
-
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  site?.stop();
-});
+const served = servedInBrowser();
 
 const example = (name) => readFileSync(path.join(top, "examples", name));
 const examples = ["cube", "dodeca", "house", "icosa", "octa", "pyramid", "tetra"];
@@ -31,13 +21,13 @@ const load = (entry) => "<Down><Enter>" + "<Down>".repeat(entry - 1) + "<Enter>"
 const display = "<Down><Down><Down><Down><Enter><Space><shot viewer>";
 
 test("a first visit finds the examples in the folder", async () => {
-  const { page, context } = await openPage(browser, site.url);
+  const { page, context } = await served.open();
   assert.deepEqual(await listedObjects(page), examples.map((name) => name + ".3do"));
   await context.close();
 });
 
 test("a saved object is stored before the program goes on, and is there after a reload", async () => {
-  const { page, context } = await openPage(browser, site.url);
+  const { page, context } = await served.open();
   await typeKeys(page, start + load(3) + "<Down><Down><Enter>mine.3do<Enter>");
   await waitingForKey(page);
   assert.deepEqual(await storedBytes(page, "mine.3do"), example("house.3do"));
@@ -55,7 +45,7 @@ test("a saved object is stored before the program goes on, and is there after a 
 });
 
 test("an object file by the button and a dropped OBJ come into the folder", async () => {
-  const { page, context } = await openPage(browser, site.url);
+  const { page, context } = await served.open();
   assert.deepEqual(await chooseFile(page, "mycube.3do", example("cube.3do")), {
     text: "mycube.3do is stored as mycube.3do.",
     refused: false,
@@ -79,7 +69,7 @@ test("an object file by the button and a dropped OBJ come into the folder", asyn
 });
 
 test("a file the import refuses is told why, and nothing comes in", async () => {
-  const { page, context } = await openPage(browser, site.url);
+  const { page, context } = await served.open();
   const cases = [
     {
       name: "broken.obj",

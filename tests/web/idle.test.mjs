@@ -1,22 +1,11 @@
 // The page idles while the program waits for a key: no timer wakes it, and the browser's main
 // thread is all but still.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
-import { launchBrowser, openPage, serveSite } from "./support/site.mjs";
+import { test } from "node:test";
+import { servedInBrowser } from "./support/served.mjs";
 import { typeKeys, waitingForKey } from "./support/typist.mjs";
 
-let site;
-let browser;
-
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  site?.stop();
-});
+const served = servedInBrowser();
 
 // Seconds the page's main thread has been busy, by the browser's own count.
 async function busySeconds(session) {
@@ -25,7 +14,7 @@ async function busySeconds(session) {
 }
 
 test("the page uses next to no CPU while the main menu waits for a key", async () => {
-  const { page, context } = await openPage(browser, site.url);
+  const { page, context } = await served.open();
   await typeKeys(page, "<Space><wait 1>");
   await waitingForKey(page);
   const session = await context.newCDPSession(page);

@@ -2,27 +2,17 @@
 // the page, the very pixels of the headless run's shots of the same script.
 import assert from "node:assert/strict";
 import path from "node:path";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import { headlessShots, runHeadlessOf } from "./support/headless.mjs";
 import { canvasPixels, litPixels, pictureDifference } from "./support/pixels.mjs";
-import { launchBrowser, openPage, serveSite, top } from "./support/site.mjs";
+import { top } from "./support/site.mjs";
+import { servedInBrowser } from "./support/served.mjs";
 import { typeKeys, typeKeyScript, waitingForKey } from "./support/typist.mjs";
 
-let site;
-let browser;
-
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  site?.stop();
-});
+const served = servedInBrowser();
 
 test("the title appears on loading", async () => {
-  const { page, context } = await openPage(browser, site.url);
+  const { page, context } = await served.open();
   const title = await canvasPixels(page);
   assert.equal(title.width, 640);
   assert.equal(title.height, 480);
@@ -38,7 +28,7 @@ test("the title appears on loading", async () => {
 test("keys typed through the page give the headless run's screens", async () => {
   const keys = path.join(top, "tests/web/keys/screens.keys");
   const expected = headlessShots(keys);
-  const { page, context } = await openPage(browser, site.url);
+  const { page, context } = await served.open();
   const shots = await typeKeyScript(page, keys);
   for (const name of ["menu", "viewer_filled", "help", "create"]) {
     assert.ok(expected[name], `the headless run took no shot ${name}`);
@@ -51,7 +41,7 @@ test("Quit ends the program, and the page says so with the lines it wrote", asyn
   const keys = "<Space><wait 1><Up><Enter>";
   const expected = runHeadlessOf(keys);
   assert.equal(expected.status, 0);
-  const { page, context } = await openPage(browser, site.url);
+  const { page, context } = await served.open();
   await typeKeys(page, keys);
   await page.waitForFunction(() => window.tessaloom.state === "ended");
   assert.equal(await page.evaluate(() => window.tessaloom.exitStatus), 0);
@@ -65,7 +55,7 @@ test("Quit ends the program, and the page says so with the lines it wrote", asyn
 });
 
 test("the screen keeps the program's keys from the browser, and Shift+Tab leaves it", async () => {
-  const { page, context } = await openPage(browser, site.url);
+  const { page, context } = await served.open();
   await typeKeys(page, "<Space><wait 1>");
   await waitingForKey(page);
   const focused = () => page.evaluate(() => document.activeElement.id);
