@@ -57,6 +57,23 @@ std::string NormalText(const MeshPoint& a, const MeshPoint& b, const MeshPoint& 
          ShortestText(n.Z / length);
 }
 
+// The points a line each, then the faces as their number of corners and the corners' numbers:
+// the body of an OFF and of an ASCII PLY alike.
+std::string PointsAndFacesText(const PointIndex& indexed) {
+  std::string text;
+  for (const MeshPoint& p : indexed.Points) {
+    text += PointText(p) + "\n";
+  }
+  for (const std::vector<size_t>& face : indexed.Faces) {
+    text += std::to_string(face.size());
+    for (size_t corner : face) {
+      text += " " + std::to_string(corner);
+    }
+    text += "\n";
+  }
+  return text;
+}
+
 }  // namespace
 
 std::string WriteObjText(const Mesh& mesh, const std::string& heading) {
@@ -79,16 +96,7 @@ std::string WriteOffText(const Mesh& mesh, const std::string& heading) {
   const PointIndex indexed = IndexPoints(mesh);
   std::string text = "OFF\n# " + heading + "\n" + std::to_string(indexed.Points.size()) + " " +
                      std::to_string(indexed.Faces.size()) + " 0\n";
-  for (const MeshPoint& p : indexed.Points) {
-    text += PointText(p) + "\n";
-  }
-  for (const std::vector<size_t>& face : indexed.Faces) {
-    text += std::to_string(face.size());
-    for (size_t corner : face) {
-      text += " " + std::to_string(corner);
-    }
-    text += "\n";
-  }
+  text += PointsAndFacesText(indexed);
   return text;
 }
 
@@ -116,15 +124,6 @@ std::string WritePlyText(const Mesh& mesh, const std::string& heading) {
                      "element face " +
                      std::to_string(indexed.Faces.size()) +
                      "\nproperty list uchar int vertex_indices\nend_header\n";
-  for (const MeshPoint& p : indexed.Points) {
-    text += PointText(p) + "\n";
-  }
-  for (const std::vector<size_t>& face : indexed.Faces) {
-    text += std::to_string(face.size());
-    for (size_t corner : face) {
-      text += " " + std::to_string(corner);
-    }
-    text += "\n";
-  }
+  text += PointsAndFacesText(indexed);
   return text;
 }
