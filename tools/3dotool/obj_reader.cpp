@@ -2,14 +2,11 @@
 
 #include <algorithm>
 
+#include "3dotool/reader_reasons.h"
 #include "3dotool/text_lines.h"
 #include "model/digit_words.h"
 
 namespace {
-
-std::string AtLine(unsigned long line) {
-  return "line " + std::to_string(line) + ": ";
-}
 
 bool IsBlank(char c) {
   return static_cast<unsigned char>(c) <= ' ';
