@@ -9,3 +9,7 @@
 
 // Runs 3dotool with these words in dir; the result holds status, stdout, stderr and dir.
 RunResult RunTool(const std::string& dir, const std::vector<std::string>& words);
+
+// Writes bytes to dir/name and imports it into dir/out.3do with these options.
+RunResult ImportModel(const std::string& dir, const std::string& name, const std::string& bytes,
+                      const std::vector<std::string>& options = {});

@@ -114,14 +114,6 @@ bool CoversAlongZ(const Object3D& o, double x, double y) {
   return false;
 }
 
-RunResult Import(const std::string& dir, const std::string& name, const std::string& bytes,
-                 std::vector<std::string> options = {}) {
-  WriteFileBytes(dir + "/" + name, bytes);
-  std::vector<std::string> words = {"import", name, "out.3do"};
-  words.insert(words.end(), options.begin(), options.end());
-  return RunTool(dir, words);
-}
-
 // The icosahedron's triangles have no coplanar neighbours; the house, exported as triangles,
 // comes back with its flat walls, gables and roofs whole, as the object it was.
 TEST(ModelFit, OnlyCoplanarNeighboursAreMerged) {
@@ -158,7 +150,7 @@ TEST(ModelFit, FlatConvexFacesOfTooManyPointsAreSplit) {
     bent += " " + std::to_string(21 + i);
   }
   const std::string dir = MakeTempDir();
-  const RunResult run = Import(dir, "ring.obj", ring + face + "\n");
+  const RunResult run = ImportModel(dir, "ring.obj", ring + face + "\n");
   ASSERT_EQ(run.Status, 0) << run.Err;
   EXPECT_NE(run.Err.find("split 1 face of more than 11 points into convex pieces: 2 polygons"),
             std::string::npos)
@@ -167,7 +159,7 @@ TEST(ModelFit, FlatConvexFacesOfTooManyPointsAreSplit) {
   ASSERT_EQ(o.PolygonCount, 2);
   EXPECT_EQ(o.Polygons[0].PointCount + o.Polygons[1].PointCount, 22);  // the fan's seam twice
   EXPECT_LE(std::max(o.Polygons[0].PointCount, o.Polygons[1].PointCount), 11);
-  const RunResult refused = Import(dir, "bent.obj", ring + face + "\n" + bent + "\n");
+  const RunResult refused = ImportModel(dir, "bent.obj", ring + face + "\n" + bent + "\n");
   EXPECT_EQ(refused.Status, 1);
   EXPECT_NE(refused.Err.find("face 2 (line 34) has 12 points and is not flat and convex"),
             std::string::npos)
@@ -178,13 +170,13 @@ TEST(ModelFit, FlatConvexFacesOfTooManyPointsAreSplit) {
 // at most 30 polygons of the sphere's own points whose box is within 5% of the sphere's.
 TEST(ModelFit, ReduceSimplifiesASphereUntilItFits) {
   const std::string dir = MakeTempDir();
-  const RunResult refused = Import(dir, "sphere.obj", SphereObj());
+  const RunResult refused = ImportModel(dir, "sphere.obj", SphereObj());
   EXPECT_EQ(refused.Status, 1);
   EXPECT_NE(refused.Err.find("320 faces make 320 polygons after merging; an object holds at "
                              "most 30 polygons. --reduce"),
             std::string::npos)
       << refused.Err;
-  const RunResult run = Import(dir, "sphere.obj", SphereObj(), {"--reduce"});
+  const RunResult run = ImportModel(dir, "sphere.obj", SphereObj(), {"--reduce"});
   ASSERT_EQ(run.Status, 0) << run.Err;
   EXPECT_NE(run.Err.find("reduced: 320 faces -> "), std::string::npos) << run.Err;
   EXPECT_NE(run.Err.find("% of the model's size)"), std::string::npos) << run.Err;
@@ -203,7 +195,7 @@ TEST(ModelFit, ReduceSimplifiesASphereUntilItFits) {
 // model, a diamond, would cover them.
 TEST(ModelFit, ReduceKeepsTheBladesOfAPropeller) {
   const std::string dir = MakeTempDir();
-  const RunResult run = Import(dir, "propeller.obj", PropellerObj(), {"--reduce"});
+  const RunResult run = ImportModel(dir, "propeller.obj", PropellerObj(), {"--reduce"});
   ASSERT_EQ(run.Status, 0) << run.Err;
   const Object3D o = ReadObject(dir + "/out.3do");
   EXPECT_LE(o.PolygonCount, 30);
@@ -243,7 +235,7 @@ TEST(ModelFit, ReduceRefusesAModelItCannotShowRecognisably) {
     count += 8;
   }
   const std::string dir = MakeTempDir();
-  const RunResult run = Import(dir, "lattice.obj", points + faces, {"--reduce"});
+  const RunResult run = ImportModel(dir, "lattice.obj", points + faces, {"--reduce"});
   EXPECT_EQ(run.Status, 1);
   EXPECT_NE(run.Err.find("lattice.obj: cannot be shown recognisably in 30 polygons: the closest "
                          "of the simplifications tried misses or adds "),
@@ -289,7 +281,7 @@ TEST(ModelFit, KeptFacesAreRefusedAtFace31WithoutReadingOn) {
   for (int i = 0; i < 31; ++i) {
     text += "f 1 2 3\n";
   }
-  const RunResult run = Import(dir, "in.obj", text + "f 1 2 99\n", {"--no-merge"});
+  const RunResult run = ImportModel(dir, "in.obj", text + "f 1 2 99\n", {"--no-merge"});
   EXPECT_EQ(run.Status, 1);
   EXPECT_NE(run.Err.find("face 31 (line 34) is one too many"), std::string::npos) << run.Err;
 }

@@ -48,14 +48,6 @@ std::set<std::set<Corner>> CubeSquares() {
   return squares;
 }
 
-RunResult Import(const std::string& dir, const std::string& name, const std::string& bytes,
-                 std::vector<std::string> options = {}) {
-  WriteFileBytes(dir + "/" + name, bytes);
-  std::vector<std::string> words = {"import", name, "out.3do"};
-  words.insert(words.end(), options.begin(), options.end());
-  return RunTool(dir, words);
-}
-
 // A triangulated cube in every format: twelve triangles come in as the cube's six squares.
 TEST(ModelFormats, TriangulatedCubeComesInAsSixSquaresInEveryFormat) {
   const std::vector<std::pair<std::string, std::string>> files = {
@@ -76,7 +68,7 @@ TEST(ModelFormats, TriangulatedCubeComesInAsSixSquaresInEveryFormat) {
   };
   for (const auto& [name, bytes] : files) {
     const std::string dir = MakeTempDir();
-    const RunResult run = Import(dir, name, bytes);
+    const RunResult run = ImportModel(dir, name, bytes);
     ASSERT_EQ(run.Status, 0) << name << ": " << run.Err;
     EXPECT_NE(run.Err.find("12 faces -> 6 polygons"), std::string::npos) << name << run.Err;
     const Object3D o = ReadObject(dir + "/out.3do");
@@ -87,7 +79,7 @@ TEST(ModelFormats, TriangulatedCubeComesInAsSixSquaresInEveryFormat) {
 
 TEST(ModelFormats, StepsAreReportedWithTheirCounts) {
   const std::string dir = MakeTempDir();
-  const RunResult run = Import(dir, "cube.stl", CubeBinaryStl("cube"));
+  const RunResult run = ImportModel(dir, "cube.stl", CubeBinaryStl("cube"));
   ASSERT_EQ(run.Status, 0) << run.Err;
   EXPECT_EQ(run.Err,
             "3dotool: cube.stl: read 12 faces and 36 points (binary STL)\n"
@@ -98,7 +90,7 @@ TEST(ModelFormats, StepsAreReportedWithTheirCounts) {
 // Through the model library, known by its content: a glTF triangle, placed by its node.
 TEST(ModelFormats, OtherFormatsComeThroughTheModelLibrary) {
   const std::string dir = MakeTempDir();
-  const RunResult run = Import(dir, "model.data", TriangleGltf());
+  const RunResult run = ImportModel(dir, "model.data", TriangleGltf());
   ASSERT_EQ(run.Status, 0) << run.Err;
   const Object3D o = ReadObject(dir + "/out.3do");
   ASSERT_EQ(o.PolygonCount, 1);
@@ -132,7 +124,7 @@ TEST(ModelFormats, WhatIsNoModelIsRefusedWithNothingWritten) {
   for (const auto& c : cases) {
     const std::string dir = MakeTempDir();
     WriteFileBytes(dir + "/out.3do", "old");
-    const RunResult run = Import(dir, c.Name, c.Bytes);
+    const RunResult run = ImportModel(dir, c.Name, c.Bytes);
     EXPECT_EQ(run.Status, 1) << c.Name;
     EXPECT_NE(run.Err.find(std::string("3dotool: ") + c.Name + ": " + c.Message), std::string::npos)
         << c.Name << ": " << run.Err;
