@@ -10,7 +10,7 @@
 
 #include "3dotool/commands.h"
 #include "model/object3d.h"
-#include "platform/pc/file_writer.h"
+#include "platform/files/file_writer.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "bench/worst_case_object.h"
 #include "model/object_codec.h"
-#include "platform/pc/file_store.h"
-#include "platform/pc/file_writer.h"
+#include "platform/files/file_writer.h"
+#include "platform/files/read_file_start.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 # The web page: the whole program built by emscripten to WebAssembly, with the page's own
 # index.html and script, into build-web/site (scripts/web.sh). Only what the page needs is built:
-# the system, the PC and its graphics library, the web display, and 3dotool's commands for the
-# import of meshes given to the page. Nothing is fetched while building: no emscripten ports.
+# the system, the PC and its graphics library, the web display, and 3dotool's commands with the
+# model engine for the import of meshes given to the page. Nothing is fetched while building: no emscripten ports.
 
 if(NOT CMAKE_BUILD_TYPE)
   set(CMAKE_BUILD_TYPE Release)
@@ -12,10 +12,11 @@ add_compile_definitions(TESSALOOM_VERSION="${PROJECT_VERSION}")
 include(cmake/TessaloomLayout.cmake)
 add_subdirectory(src)
 # As in the top CMakeLists.txt.
-tessaloom_library(3dotool_commands tools/3dotool USES render)
+tessaloom_library(3dotool_commands tools/3dotool USES engine_reading engine_reduction
+                  engine_writing)
 
 set(site ${CMAKE_BINARY_DIR}/site)
-add_executable(tessaloom src/platform/web/main.cpp)
+add_executable(tessaloom programs/web/main.cpp)
 target_link_libraries(tessaloom PRIVATE app platform_web 3dotool_commands)
 set_target_properties(tessaloom PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${site})
 # The page's calls that wait (page.cpp) sleep by ASYNCIFY, as emscripten_sleep does; their

@@ -4,10 +4,10 @@
 #include <cstring>
 #include <string>
 
-#include "3dotool/mesh_object.h"
-#include "3dotool/mesh_writer.h"
-#include "3dotool/model_fit.h"
-#include "3dotool/model_reader.h"
+#include "engine/reading/model_reader.h"
+#include "engine/reduction/model_fit.h"
+#include "engine/writing/mesh_object.h"
+#include "engine/writing/mesh_writer.h"
 #include "model/object_codec.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "3dotool/object_file.h"
 #include "3dotool/object_info.h"
-#include "3dotool/viewer_placement.h"
+#include "engine/writing/object_file.h"
+#include "engine/writing/viewer_placement.h"
 #include "geometry/centroid.h"
 #include "geometry/compose.h"
 #include "geometry/depth_order.h"

@@ -9,7 +9,7 @@
 #include "model/object3d.h"
 #include "model/object_codec.h"
 #include "model/program_state.h"
-#include "platform/pc/file_store.h"
+#include "platform/files/read_file_start.h"
 
 bool FileExists(std::string Name, std::string& Reason) {
   if (Name.empty()) {

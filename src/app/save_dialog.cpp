@@ -4,8 +4,8 @@
 
 #include "model/object3d.h"
 #include "model/object_codec.h"
+#include "platform/files/file_writer.h"
 #include "platform/graph/graph.h"
-#include "platform/pc/file_writer.h"
 #include "platform/pc/heap.h"
 #include "platform/pc/keyboard.h"
 #include "screenkit/input_boxes.h"

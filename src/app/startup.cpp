@@ -4,8 +4,8 @@
 #include "app/main_menu.h"
 #include "model/program_state.h"
 #include "platform/graph/graph.h"
+#include "platform/pc/command_line_file.h"
 #include "platform/pc/keyboard.h"
-#include "platform/pc/start_file.h"
 #include "screenkit/graphics_modes.h"
 #include "screenkit/snow_intro.h"
 

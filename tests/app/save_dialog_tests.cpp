@@ -5,9 +5,9 @@
 
 #include "model/object3d.h"
 #include "model/program_state.h"
+#include "platform/files/file_writer.h"
+#include "platform/files/read_file_start.h"
 #include "platform/graph/graph.h"
-#include "platform/pc/file_store.h"
-#include "platform/pc/file_writer.h"
 #include "platform/pc/heap.h"
 #include "support/files.h"
 #include "support/in_process.h"

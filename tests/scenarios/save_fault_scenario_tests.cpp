@@ -14,9 +14,9 @@
 
 #include "app/load_dialog.h"
 #include "app/startup.h"
+#include "platform/files/file_writer.h"
+#include "platform/files/read_file_start.h"
 #include "platform/pc/dir_search.h"
-#include "platform/pc/file_store.h"
-#include "platform/pc/file_writer.h"
 #include "support/files.h"
 #include "support/in_process.h"
 #include "support/menu_keys.h"

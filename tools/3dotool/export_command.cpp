@@ -3,12 +3,12 @@
 #include "3dotool/command_line.h"
 #include "3dotool/commands.h"
 #include "3dotool/file_guard.h"
-#include "3dotool/mesh_object.h"
-#include "3dotool/mesh_writer.h"
-#include "3dotool/object_file.h"
 #include "3dotool/tool_messages.h"
+#include "engine/writing/mesh_object.h"
+#include "engine/writing/mesh_writer.h"
+#include "engine/writing/object_file.h"
+#include "platform/files/file_writer.h"
 #include "platform/pc/escaped_text.h"
-#include "platform/pc/file_writer.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "3dotool/model_format.h"
+#include "engine/reading/model_format.h"
 #include "model/object_codec.h"
-#include "platform/pc/regular_file.h"
+#include "platform/files/regular_file_read.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include "3dotool/command_line.h"
 #include "3dotool/commands.h"
 #include "3dotool/file_guard.h"
-#include "3dotool/mesh_object.h"
-#include "3dotool/model_fit.h"
-#include "3dotool/model_reader.h"
-#include "3dotool/object_file.h"
 #include "3dotool/tool_messages.h"
-#include "3dotool/viewer_placement.h"
-#include "platform/pc/file_pieces.h"
+#include "engine/reading/model_reader.h"
+#include "engine/reduction/model_fit.h"
+#include "engine/writing/mesh_object.h"
+#include "engine/writing/object_file.h"
+#include "engine/writing/viewer_placement.h"
+#include "platform/files/piecewise_read.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "3dotool/number_text.h"
-#include "3dotool/viewer_placement.h"
+#include "engine/writing/number_text.h"
+#include "engine/writing/viewer_placement.h"
 #include "platform/pc/escaped_text.h"
 
 namespace {

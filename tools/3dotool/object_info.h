@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "3dotool/object_file.h"
+#include "engine/writing/object_file.h"
 
 // The lines of the report, each ended by a line break, for the file of this name. Of a file the
 // editor refuses, one line: that it does and why.

@@ -1,7 +1,7 @@
 #include "platform/headless/key_script_file.h"
 
+#include "platform/files/regular_file_read.h"
 #include "platform/pc/escaped_text.h"
-#include "platform/pc/regular_file.h"
 
 bool LoadKeyScript(const std::string& path, KeyScript& script, std::string& message) {
   const std::string shown = EscapeControls(path);

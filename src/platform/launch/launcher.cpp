@@ -11,9 +11,9 @@
 #include "platform/headless/key_script.h"
 #include "platform/headless/key_script_file.h"
 #include "platform/launch/echo_keys.h"
+#include "platform/pc/command_line_file.h"
 #include "platform/pc/display.h"
 #include "platform/pc/escaped_text.h"
-#include "platform/pc/start_file.h"
 #include "platform/window/window_display.h"
 
 namespace {

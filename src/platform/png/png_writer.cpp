@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/files/file_writer.h"
 #include "platform/graph/palette.h"
-#include "platform/pc/file_writer.h"
 #include "platform/picture/shown_picture.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/pc/file_store.h"
-#include "platform/pc/file_writer.h"
+#include "platform/files/file_writer.h"
+#include "platform/files/read_file_start.h"
 #include "platform/pc/utf8.h"
 #include "platform/web/page.h"
 

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/files/file_writer.h"
 #include "platform/graph/screen.h"
-#include "platform/pc/file_writer.h"
 #include "platform/png/png_writer.h"
 
 namespace {

@@ -1,0 +1,14 @@
+// Merging neighbouring faces that lie in one plane into convex polygons that an object holds:
+// a triangulated cube becomes six squares, while an icosahedron stays twenty triangles.
+#pragma once
+
+#include "engine/mesh/indexed_mesh.h"
+
+// Faces are neighbours when one goes along an edge from a to b and the other from b to a, so
+// both are wound the same way; they are merged when every point of the two lies within
+// tolerance of one plane, they face the same way, and together they make a convex polygon of at
+// most MaxPoints corners (corners on a straight side not counted, and left out of the polygon).
+// The points of mesh must be joined. A merged polygon takes the place and line of its first
+// face; every face merged with none is kept as it is, corners and all. Merging goes on until no
+// two polygons can be merged. Returns the number of polygons.
+size_t MergeCoplanarFaces(IndexedMesh& mesh, double tolerance);

@@ -1,0 +1,54 @@
+// A model as the readers give it: its points, and its faces as lists of point numbers, in file
+// order. This is the one form in which a model of any size is held, so it keeps nothing else.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/mesh/mesh.h"
+#include "model/object3d.h"
+
+struct IndexedMesh {
+  std::vector<Point3> Points;
+  std::vector<uint32_t> OverRange;  // the points (ascending) with a coordinate rounded beyond
+                                    // the largest an object holds, which then holds that largest
+  std::vector<uint32_t> Corners;    // the point numbers of every face, one face after another
+  std::vector<uint32_t> FaceEnds;   // face i's corners end before FaceEnds[i]
+  std::vector<uint32_t> FaceLines;  // the line each face starts on (1-based); empty when the
+                                    // format has no lines
+};
+
+inline size_t FaceCount(const IndexedMesh& mesh) {
+  return mesh.FaceEnds.size();
+}
+inline size_t FaceBegin(const IndexedMesh& mesh, size_t face) {
+  return face == 0 ? 0 : mesh.FaceEnds[face - 1];
+}
+inline size_t FaceSize(const IndexedMesh& mesh, size_t face) {
+  return mesh.FaceEnds[face] - FaceBegin(mesh, face);
+}
+
+// How much a reader may read before it refuses.
+struct ReadLimits {
+  size_t MostFaces = std::numeric_limits<size_t>::max();  // refused at the face after these
+};
+
+// The most points or corners a mesh numbers (its numbers are 32 bits).
+constexpr size_t MostMeshNumbers = std::numeric_limits<uint32_t>::max() - 1;
+
+// "face 7 (line 12)", or "face 7" when the mesh has no lines; face counts from 0.
+std::string FacePlace(const IndexedMesh& mesh, size_t face);
+
+// The refusal for the face after the limit: "more than 30 faces: face 31 (line 34) is one too
+// many; ...". face counts from 0, line is 0 when the format has none.
+std::string TooManyFacesText(size_t face, unsigned long line, size_t most);
+
+// Ends the face whose corners were appended since the last: false with a reason when the
+// limits or the mesh's numbers are passed. line is 0 for a format without lines.
+bool EndFace(IndexedMesh& mesh, unsigned long line, const ReadLimits& limits, std::string& reason);
+
+// The mesh's faces as an object's would be, each with copies of its points.
+void FacesOfMesh(const IndexedMesh& mesh, Mesh& faces);

@@ -1,0 +1,78 @@
+#include "engine/reading/model_reader.h"
+
+#include <algorithm>
+
+#include "engine/reading/library_reader.h"
+#include "engine/reading/model_format.h"
+#include "engine/reading/obj_reader.h"
+#include "engine/reading/off_reader.h"
+#include "engine/reading/ply_reader.h"
+#include "engine/reading/stl_reader.h"
+
+namespace {
+
+constexpr char NotAModel[] = "not a model this tool reads.";
+
+// The whole stream, for the model library, which reads nothing in pieces.
+bool ReadForLibrary(StreamBuffer& in, IndexedMesh& mesh, std::string& format, std::string& reason) {
+  const std::string tooLarge = "larger than " + std::to_string(LargestLibraryInput >> 20) +
+                               " MiB, the most this tool reads of a format it has no reader "
+                               "of its own for.";
+  if (in.Source->Size > static_cast<long long>(LargestLibraryInput)) {
+    reason = tooLarge;
+    return false;
+  }
+  std::vector<uint8_t> bytes;
+  while (FillStream(in, 1) && in.End > in.Start) {
+    if (bytes.size() + (in.End - in.Start) > LargestLibraryInput) {
+      reason = tooLarge;
+      return false;
+    }
+    bytes.insert(bytes.end(), in.Bytes.begin() + static_cast<long>(in.Start),
+                 in.Bytes.begin() + static_cast<long>(in.End));
+    in.Start = in.End;
+  }
+  if (!in.Failure.empty()) {
+    reason = in.Failure;
+    return false;
+  }
+  std::string library;
+  if (!ReadLibraryMesh(bytes.data(), bytes.size(), mesh, library, reason)) {
+    return false;
+  }
+  format = library.empty() ? "a format of the model library" : library;
+  return true;
+}
+
+}  // namespace
+
+bool ReadModel(ByteStream& stream, const ReadLimits& limits, IndexedMesh& mesh, std::string& format,
+               std::string& reason) {
+  mesh = IndexedMesh{};
+  StreamBuffer in = BufferStream(stream);
+  if (!FillStream(in, SniffedBytes)) {
+    reason = in.Failure;
+    return false;
+  }
+  const ModelFormat kind = SniffModelFormat(in.Bytes.data() + in.Start,
+                                            std::min(in.End - in.Start, SniffedBytes), stream.Size);
+  format = ModelFormatName(kind);
+  switch (kind) {
+    case ModelFormat::Obj:
+      return ReadObjMesh(in, limits, mesh, reason);
+    case ModelFormat::Off:
+      return ReadOffMesh(in, limits, mesh, reason);
+    case ModelFormat::TextStl:
+      return ReadTextStlMesh(in, limits, mesh, reason);
+    case ModelFormat::BinaryStl:
+      return ReadBinaryStlMesh(in, limits, mesh, reason);
+    case ModelFormat::Ply:
+      return ReadPlyMesh(in, limits, mesh, reason);
+    case ModelFormat::Library:
+      return ReadForLibrary(in, mesh, format, reason);
+    case ModelFormat::Unknown:
+      break;
+  }
+  reason = NotAModel;
+  return false;
+}

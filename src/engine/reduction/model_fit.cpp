@@ -1,0 +1,98 @@
+#include "engine/reduction/model_fit.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/mesh/face_merge.h"
+#include "engine/mesh/face_split.h"
+#include "engine/mesh/point_join.h"
+#include "engine/mesh/polygon_shape.h"
+#include "engine/reduction/mesh_reduce.h"
+
+namespace {
+
+std::string Count(size_t n, const char* one, const char* many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+// The first face that uses a coordinate beyond the range; false with a reason naming it.
+bool CheckRange(const IndexedMesh& mesh, std::string& reason) {
+  if (mesh.OverRange.empty()) {
+    return true;
+  }
+  for (size_t f = 0; f < FaceCount(mesh); ++f) {
+    for (size_t c = FaceBegin(mesh, f); c < mesh.FaceEnds[f]; ++c) {
+      if (std::binary_search(mesh.OverRange.begin(), mesh.OverRange.end(), mesh.Corners[c])) {
+        reason = FacePlace(mesh, f) +
+                 " has a coordinate beyond the largest an object holds (about 1.7e38).";
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+std::string Figure(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3g", value);
+  return text;
+}
+
+std::string TooManyText(size_t faces, size_t polygons, bool merged) {
+  std::string text = Count(faces, "face", "faces");
+  if (merged) {
+    text += " make " + Count(polygons, "polygon", "polygons") + " after merging";
+  }
+  return text + "; an object holds at most " + std::to_string(MaxPolygons) +
+         " polygons. --reduce simplifies the model until it fits.";
+}
+
+}  // namespace
+
+bool FitModel(IndexedMesh& mesh, const FitOptions& options,
+              const std::function<void(const std::string&)>& report, std::string& reason) {
+  const size_t faces = FaceCount(mesh);
+  if (faces == 0) {
+    reason = "no faces; an object of no polygons is not written.";
+    return false;
+  }
+  if (!CheckRange(mesh, reason)) {
+    return false;
+  }
+  const JoinCounts joined = JoinCoincidentPoints(mesh);
+  report("joined coinciding points: " + std::to_string(joined.Before) + " -> " +
+         std::to_string(joined.After));
+  const double size = ModelSize(mesh.Points);  // every point is a face's once joined
+  const double tolerance = size * CoplanarTolerance;
+  if (options.Merge) {
+    const size_t polygons = MergeCoplanarFaces(mesh, tolerance);
+    report("merged coplanar neighbouring faces: " + Count(faces, "face", "faces") + " -> " +
+           Count(polygons, "polygon", "polygons"));
+  }
+  size_t split = 0;
+  if (!SplitLargeFaces(mesh, tolerance, split, reason)) {
+    return false;
+  }
+  if (split > 0) {
+    report("split " + Count(split, "face", "faces") + " of more than " + std::to_string(MaxPoints) +
+           " points into convex pieces: " + Count(FaceCount(mesh), "polygon", "polygons"));
+  }
+  if (FaceCount(mesh) <= static_cast<size_t>(MaxPolygons)) {
+    return true;
+  }
+  if (!options.Reduce) {
+    reason = TooManyText(faces, FaceCount(mesh), options.Merge);
+    return false;
+  }
+  double deviation = 0;
+  double outline = 0;
+  if (!ReduceToFit(mesh, options.Merge, tolerance, deviation, outline, reason)) {
+    return false;
+  }
+  report("reduced: " + Count(faces, "face", "faces") + " -> " +
+         Count(FaceCount(mesh), "polygon", "polygons") + ", largest deviation " +
+         Figure(deviation) + " (" + Figure(size > 0 ? 100 * deviation / size : 0) +
+         "% of the model's size), outline within " + Figure(100 * outline) +
+         "% of the model's seen from seven directions");
+  return true;
+}

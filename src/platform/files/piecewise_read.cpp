@@ -1,0 +1,65 @@
+#include "platform/files/piecewise_read.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/files/not_regular_reason.h"
+
+namespace {
+
+std::string Reason(int error) {
+  return std::string(std::strerror(error)) + ".";
+}
+
+}  // namespace
+
+bool OpenFilePieces(const std::string& name, FilePieces& file, std::string& reason) {
+  CloseFilePieces(file);
+  // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer. Only an ordinary
+  // file is read, so that nothing can make a reader wait or read without end.
+  file.Descriptor = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (file.Descriptor < 0) {
+    reason = Reason(errno);
+    return false;
+  }
+  struct stat info {};
+  if (fstat(file.Descriptor, &info) != 0) {
+    reason = Reason(errno);
+    CloseFilePieces(file);
+    return false;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    reason = NotRegularFileReason(info.st_mode);
+    CloseFilePieces(file);
+    return false;
+  }
+  file.Size = static_cast<long long>(info.st_size);
+  return true;
+}
+
+bool ReadFilePiece(FilePieces& file, uint8_t* into, size_t size, size_t& count,
+                   std::string& reason) {
+  count = 0;
+  for (;;) {
+    const ssize_t n = read(file.Descriptor, into, size);
+    if (n >= 0) {
+      count = static_cast<size_t>(n);
+      return true;
+    }
+    if (errno != EINTR) {
+      reason = Reason(errno);
+      return false;
+    }
+  }
+}
+
+void CloseFilePieces(FilePieces& file) {
+  if (file.Descriptor >= 0) {
+    close(file.Descriptor);
+  }
+  file = FilePieces{};
+}
