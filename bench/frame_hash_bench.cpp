@@ -11,6 +11,7 @@
 #include "bench/worst_case_object.h"
 #include "geometry/centroid.h"
 #include "geometry/compose.h"
+#include "geometry/depth_order.h"
 #include "geometry/matrix.h"
 #include "platform/graph/graph.h"
 #include "platform/graph/screen.h"
@@ -36,6 +37,7 @@ uint64_t Mix(uint64_t hash, const uint8_t* bytes, size_t size) {
 
 uint64_t HashTurn(uint64_t hash, bool aboutCentroid) {
   MakeWorstCaseObject();
+  ResetDepthOrder();  // as loading an object does
   ViewerState viewer;
   EnterViewerGraphics(viewer);
   CurrentMatrix = IdentityMatrix;
