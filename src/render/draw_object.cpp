@@ -13,15 +13,18 @@
 namespace {
 
 // The closed outline of the vertices (the first one repeated at the end) and, with FillMode,
-// the fill; nothing for none. The list has room for the repeated point.
+// the fill; nothing for none. The list has room for the repeated point. FillPoly draws the same
+// outline in the same colour over its fill, which covers every pixel an outline drawn before
+// it would have lit, so with FillMode the outline is drawn only by FillPoly.
 void DrawVertices(ScreenPoint* vertexList, int n) {
   if (n == 0) {
     return;
   }
   vertexList[n] = vertexList[0];
-  DrawPoly(n + 1, vertexList);
   if (FillMode) {
     FillPoly(n + 1, vertexList);
+  } else {
+    DrawPoly(n + 1, vertexList);
   }
 }
 
