@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "model/real48_parts.h"
 
@@ -29,15 +30,12 @@ Real48 Join(bool negative, uint64_t mantissa, int biased) {
 
 Real48Parts Real48Split(Real48 value) {
   Real48Parts parts;
-  if (value.Bytes[0] == 0) {
+  const uint64_t word = Real48Word(value);
+  if ((word & 0xFF) == 0) {
     return parts;
   }
-  const uint8_t* b = value.Bytes;
-  const uint64_t word = uint64_t{b[0]} | uint64_t{b[1]} << 8 | uint64_t{b[2]} << 16 |
-                        uint64_t{b[3]} << 24 | uint64_t{b[4]} << 32 | uint64_t{b[5]} << 40;
-  const uint64_t fraction = (word >> 8) & ((uint64_t{1} << (Real48Bits - 1)) - 1);
   parts.Negative = (word >> 47) != 0;
-  parts.Mantissa = fraction | (uint64_t{1} << (Real48Bits - 1));
+  parts.Mantissa = Real48MantissaOf(word);
   parts.Exponent = static_cast<int>(word & 0xFF) - Real48ExponentOffset;
   return parts;
 }
@@ -131,37 +129,36 @@ Real48 Real48FromDouble(double value) {
   return Real48Round40(negative, mantissa, std::max(biased, 1) - 1075);
 }
 
+// The sum on the words themselves, without taking the operands apart into records: the frame
+// adds thousands of them. x is made the operand of larger magnitude; 23 guard bits below its
+// mantissa, and a sticky bit for what falls off the smaller one, make every sum exact or at
+// least 62 bits long, so that one rounding gives the nearest.
 Real48 operator+(Real48 a, Real48 b) {
-  Real48Parts x = Real48Split(a);
-  Real48Parts y = Real48Split(b);
-  if (y.Mantissa == 0) {
-    return Real48Round40(x.Negative, x.Mantissa, x.Exponent);
+  uint64_t x = Real48Word(a);
+  uint64_t y = Real48Word(b);
+  if ((y & 0xFF) == 0) {
+    return (x & 0xFF) == 0 ? Real48{} : Real48OfWord(x);
   }
-  if (x.Mantissa == 0) {
-    return Real48Round40(y.Negative, y.Mantissa, y.Exponent);
+  if ((x & 0xFF) == 0) {
+    return Real48OfWord(y);
   }
-  // x becomes the operand of larger magnitude.
-  if (y.Exponent > x.Exponent || (y.Exponent == x.Exponent && y.Mantissa > x.Mantissa)) {
-    Real48Parts t = x;
-    x = y;
-    y = t;
+  // Exponent above fraction: ordering these keys orders the magnitudes.
+  const uint64_t keyX = (x & 0xFF) << 40 | (x >> 8 & Real48FractionMask);
+  const uint64_t keyY = (y & 0xFF) << 40 | (y >> 8 & Real48FractionMask);
+  if (keyY > keyX) {
+    std::swap(x, y);
   }
-  // 23 guard bits: the smaller operand is shifted right by the exponent difference, and what
-  // falls off the end is kept as a sticky bit. A sum then has at least 62 bits when a bit was
-  // cut off, and is exact otherwise.
   constexpr int guard = 23;
-  const int shift = x.Exponent - y.Exponent;
-  const uint64_t large = x.Mantissa << guard;
+  const int shift = static_cast<int>(x & 0xFF) - static_cast<int>(y & 0xFF);
+  const uint64_t large = Real48MantissaOf(x) << guard;
   uint64_t small = 1;
   if (shift < guard + Real48Bits) {
-    const uint64_t aligned = y.Mantissa << guard;
-    small = aligned >> shift;
-    if ((aligned & ((uint64_t{1} << shift) - 1)) != 0) {
-      small |= 1;
-    }
+    const uint64_t aligned = Real48MantissaOf(y) << guard;
+    small = aligned >> shift | ((aligned & ((uint64_t{1} << shift) - 1)) != 0 ? 1 : 0);
   }
-  const uint64_t sum = x.Negative == y.Negative ? large + small : large - small;
-  return Real48Round40(x.Negative, sum, x.Exponent - guard);
+  const bool negative = (x >> 47) != 0;
+  const uint64_t sum = negative == ((y >> 47) != 0) ? large + small : large - small;
+  return Round64(negative, sum, static_cast<int>(x & 0xFF) - Real48ExponentOffset - guard);
 }
 
 Real48 operator-(Real48 a) {
@@ -176,11 +173,35 @@ Real48 operator-(Real48 a, Real48 b) {
   return a + -b;
 }
 
+// The product of two 40-bit mantissas has 79 or 80 bits; it is rounded here at the one place
+// its length gives, without the general rounding's search for the leading bit.
 Real48 operator*(Real48 a, Real48 b) {
-  Real48Parts x = Real48Split(a);
-  Real48Parts y = Real48Split(b);
-  Uint128 product = Uint128{x.Mantissa} * y.Mantissa;  // exact, at most 80 bits
-  return Real48Round40(x.Negative != y.Negative, product, x.Exponent + y.Exponent);
+  const uint64_t x = Real48Word(a);
+  const uint64_t y = Real48Word(b);
+  if ((x & 0xFF) == 0 || (y & 0xFF) == 0) {
+    return Real48{};
+  }
+  const Uint128 product = Uint128{Real48MantissaOf(x)} * Real48MantissaOf(y);
+  const int cut = Real48Bits - 1 + static_cast<int>(product >> (2 * Real48Bits - 1));
+  uint64_t mantissa = static_cast<uint64_t>(product >> cut);
+  const uint64_t rest = static_cast<uint64_t>(product) & ((uint64_t{1} << cut) - 1);
+  const uint64_t half = uint64_t{1} << (cut - 1);
+  int biased = static_cast<int>(x & 0xFF) + static_cast<int>(y & 0xFF) - Real48ExponentOffset + cut;
+  if (rest > half || (rest == half && (mantissa & 1) != 0)) {
+    ++mantissa;
+    if (mantissa >> Real48Bits != 0) {
+      mantissa >>= 1;
+      ++biased;
+    }
+  }
+  const bool negative = ((x ^ y) >> 47 & 1) != 0;
+  if (biased > 255) {
+    return LargestMagnitude(negative);
+  }
+  if (biased < 1) {
+    return Real48{};
+  }
+  return Join(negative, mantissa, biased);
 }
 
 Real48 operator/(Real48 a, Real48 b) {

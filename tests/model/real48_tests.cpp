@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <random>
 
 #include "model/real48_test_util.h"
@@ -213,6 +214,43 @@ TEST(Real48, ArithmeticMatchesExactRationals) {
     }
     ASSERT_TRUE(gap < y.Mantissa || (gap == y.Mantissa && (z.Mantissa & 1) == 0))
         << HexOf(a) << " / " << HexOf(b) << " = " << HexOf(q);
+  }
+}
+
+// Over the whole range of exponents, where results saturate or flush to 0: a saturated result
+// must lie at or beyond the largest magnitude's rounding, a flushed one below 2^-128's.
+TEST(Real48, SumsAndProductsRoundRightAtEveryExponent) {
+  std::mt19937_64 random(2027);
+  const Real48 largest = R48Hex(Largest);
+  for (int n = 0; n < 200000; ++n) {
+    Real48 a = RandomValue(random, -128, 126);
+    Real48 b = RandomValue(random, -128, 126);
+    if (n % 3 == 0) {  // a tie or near one: b's bits end where a's mantissa does
+      b = Make(random() & 1, ExactOf(a).Mantissa & 0xFFFF,
+               ExactOf(a).Exponent + 39 - int(random() % 3) - int(random() % 2) * 40);
+    } else if (n % 3 == 1) {  // 1.5 times a power of two: a product tie whenever a is odd
+      b = Make(random() & 1, uint64_t{1} << 38, static_cast<int>(random() % 255) - 128);
+    }
+    const Exact x = ExactOf(a), y = ExactOf(b);
+    const auto check = [&](__int128 exact, int exponent, Real48 got, const char* op) {
+      const Exact e = ExactOf(got);
+      const long double value = std::ldexp(static_cast<long double>(exact), exponent);
+      if (e.Sign == 0 && exact != 0) {
+        ASSERT_LT(std::fabs(value), std::ldexp(1.0L, -128)) << HexOf(a) << op << HexOf(b);
+      } else if (HexOf(got) == HexOf(largest) || HexOf(got) == HexOf(-largest)) {
+        ASSERT_GT(std::fabs(value), std::ldexp(1.0L - std::ldexp(1.0L, -41), 127) - 1)
+            << HexOf(a) << op << HexOf(b);
+      } else {
+        ASSERT_TRUE(RoundsTo(exact, exponent, got)) << HexOf(a) << op << HexOf(b);
+      }
+    };
+    check(x.Sign * y.Sign * x.Mantissa * y.Mantissa, x.Exponent + y.Exponent, a * b, " * ");
+    const int low = std::min(x.Exponent, y.Exponent);
+    if (std::abs(x.Exponent - y.Exponent) <= 50) {
+      check(
+          x.Sign * (x.Mantissa << (x.Exponent - low)) + y.Sign * (y.Mantissa << (y.Exponent - low)),
+          low, a + b, " + ");
+    }
   }
 }
 
