@@ -14,52 +14,48 @@ struct Column {
   int Count = 0;           // terms of the rows 1 to 3 that remain
   int Row[3] = {0, 0, 0};  // their rows, in order
   bool ByOne[3] = {false, false, false};
-  Real48 Factor[3];
-  bool HasConstant = false;
-  Real48 Constant;  // the fourth row's element, which W = 1 leaves as it is
+  uint64_t Factor[3] = {0, 0, 0};
+  uint64_t Constant = 0;  // the fourth row's element, which W = 1 leaves as it is; 0 for none
 };
 
-bool IsZero(Real48 r) {
-  return r.Bytes[0] == 0;
+bool IsZero(uint64_t word) {
+  return (word & 0xFF) == 0;
 }
 
-bool IsOne(Real48 r) {
-  return r.Bytes[0] == 0x81 && r.Bytes[1] == 0 && r.Bytes[2] == 0 && r.Bytes[3] == 0 &&
-         r.Bytes[4] == 0 && r.Bytes[5] == 0;
-}
-
-// A product's value with the bytes arithmetic gives: a zero of the object's own bytes, which
-// may carry stray bits, becomes six zero bytes, as multiplying it by 1 makes it.
-Real48 Canonical(Real48 r) {
-  return IsZero(r) ? Real48{} : r;
+// A product's value as arithmetic gives it: a zero of the object's own bytes, which may carry
+// stray bits, becomes six zero bytes, as multiplying it by 1 makes it.
+uint64_t Canonical(uint64_t word) {
+  return IsZero(word) ? 0 : word;
 }
 
 Column ColumnOf(const Matrix4& m, int c) {
+  constexpr uint64_t one = 0x81;
   Column column;
   for (int k = 0; k < 3; ++k) {
-    if (!IsZero(m.M[k][c])) {
+    const uint64_t factor = Real48Word(m.M[k][c]);
+    if (!IsZero(factor)) {
       column.Row[column.Count] = k;
-      column.ByOne[column.Count] = IsOne(m.M[k][c]);
-      column.Factor[column.Count] = m.M[k][c];
+      column.ByOne[column.Count] = factor == one;
+      column.Factor[column.Count] = factor;
       ++column.Count;
     }
   }
-  column.HasConstant = !IsZero(m.M[3][c]);
-  column.Constant = Canonical(m.M[3][c]);
+  column.Constant = Canonical(Real48Word(m.M[3][c]));
   return column;
 }
 
-Real48 Apply(const Column& column, const Real48 (&p)[3]) {
-  Real48 sum;
+Real48 Apply(const Column& column, const uint64_t (&p)[3]) {
+  uint64_t sum = 0;
   for (int t = 0; t < column.Count; ++t) {
-    const Real48 x = p[column.Row[t]];
-    const Real48 term = column.ByOne[t] ? Canonical(x) : x * column.Factor[t];
-    sum = t == 0 ? term : sum + term;
+    const uint64_t x = p[column.Row[t]];
+    const uint64_t term =
+        column.ByOne[t] ? Canonical(x) : real48_words::Multiply(x, column.Factor[t]);
+    sum = t == 0 ? term : real48_words::Add(sum, term);
   }
-  if (column.HasConstant) {
-    sum = column.Count == 0 ? column.Constant : sum + column.Constant;
+  if (column.Constant != 0) {
+    sum = column.Count == 0 ? column.Constant : real48_words::Add(sum, column.Constant);
   }
-  return sum;
+  return Real48OfWord(sum);
 }
 
 }  // namespace
@@ -73,7 +69,7 @@ void ApplyCurrentMatrix() {
     Polygon& polygon = TheObject.Polygons[i];
     for (int j = 0; j < UsedPointCount(polygon); ++j) {
       Point3& point = polygon.Points[j];
-      const Real48 p[3] = {point.X, point.Y, point.Z};
+      const uint64_t p[3] = {Real48Word(point.X), Real48Word(point.Y), Real48Word(point.Z)};
       point.X = Apply(columns[0], p);
       point.Y = Apply(columns[1], p);
       point.Z = Apply(columns[2], p);

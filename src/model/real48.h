@@ -23,6 +23,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/real48_words.h"
+
 // Eight bytes in memory, aligned, so that a value moves as one whole register: a six-byte
 // aggregate is copied in pieces that the processor cannot forward, at a cost on every
 // operation. The two bytes after the value are always zero and never stored in a file.
@@ -30,6 +32,35 @@ struct alignas(8) Real48 {
   uint8_t Bytes[6] = {0, 0, 0, 0, 0, 0};  // all zero: the value 0
   uint8_t Unused[2] = {0, 0};
 };
+
+// The six bytes as the low 48 bits of a word, least significant first (the unused bytes left
+// out), and the value of such a word, stored with one copy: byte-by-byte stores read back as
+// wider words stall the processor on every operation.
+inline uint64_t Real48Word(Real48 value) {
+  uint64_t word = 0;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  static_assert(sizeof value == sizeof word, "a Real48 is one word");
+  std::memcpy(&word, static_cast<const void*>(&value), sizeof word);
+  word &= (uint64_t{1} << 48) - 1;
+#else
+  for (int i = 5; i >= 0; --i) {
+    word = word << 8 | value.Bytes[i];
+  }
+#endif
+  return word;
+}
+inline Real48 Real48OfWord(uint64_t word) {
+  Real48 r;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  word &= (uint64_t{1} << 48) - 1;  // the top two bytes are the unused ones, always zero
+  std::memcpy(static_cast<void*>(&r), &word, sizeof r);
+#else
+  for (int i = 0; i < 6; ++i) {
+    r.Bytes[i] = static_cast<uint8_t>(word >> (8 * i));
+  }
+#endif
+  return r;
+}
 
 Real48 Real48FromBytes(const uint8_t bytes[6]);  // exact, bytes kept as given
 void Real48ToBytes(Real48 value, uint8_t bytes[6]);
@@ -80,9 +111,13 @@ inline double Real48ToDouble(Real48 value) {
 // The double's exact value, taken from its bits, rounded once. A NaN or an infinity gives 0.
 Real48 Real48FromDouble(double value);
 
-Real48 operator+(Real48 a, Real48 b);
+inline Real48 operator+(Real48 a, Real48 b) {
+  return Real48OfWord(real48_words::Add(Real48Word(a), Real48Word(b)));
+}
 Real48 operator-(Real48 a, Real48 b);
-Real48 operator*(Real48 a, Real48 b);
+inline Real48 operator*(Real48 a, Real48 b) {
+  return Real48OfWord(real48_words::Multiply(Real48Word(a), Real48Word(b)));
+}
 // A zero divisor gives 0 for a zero dividend and the largest magnitude with the dividend's
 // sign otherwise; callers never rely on this, they keep divisors away from 0.
 Real48 operator/(Real48 a, Real48 b);

@@ -1,0 +1,112 @@
+// The 6-byte real's sums and products on its six bytes held as one word, inline: the viewer
+// transforms and projects every point of the object at each frame, and the models' readers
+// convert millions of coordinates, so these are kept free of calls and of byte-wise copies.
+// Word layout, least significant byte first: the biased exponent in bits 0 to 7, the fraction
+// in bits 8 to 46, the sign in bit 47 (real48.h describes the bytes).
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+
+namespace real48_words {
+
+constexpr int Bits = 40;                // significant bits, the leading one included
+constexpr int Offset = 129 + Bits - 1;  // biased exponent of m * 2^e, m of 40 bits: e + 168
+constexpr uint64_t FractionMask = (uint64_t{1} << (Bits - 1)) - 1;
+constexpr uint64_t SignBit = uint64_t{1} << 47;
+constexpr uint64_t Largest = 0x7FFFFFFFFFFF;  // the largest magnitude, positive
+
+inline int Biased(uint64_t word) {
+  return static_cast<int>(word & 0xFF);
+}
+
+// The 40-bit mantissa, leading bit included, of a nonzero value's word.
+inline uint64_t Mantissa(uint64_t word) {
+  return (word >> 8 & FractionMask) | uint64_t{1} << (Bits - 1);
+}
+
+// The word of (-1)^negative * mantissa * 2^(biased - 168) once mantissa has its 40 bits, or the
+// saturated or flushed result beyond the range.
+inline uint64_t Join(uint64_t sign, uint64_t mantissa, int biased) {
+  if (biased > 255) {
+    return Largest | sign;
+  }
+  if (biased < 1) {
+    return 0;  // below 2^-128: flushed to 0, there are no denormals
+  }
+  return static_cast<uint64_t>(biased) | (mantissa & FractionMask) << 8 | sign;
+}
+
+// The 40-bit mantissa with the bits cut off below it (rest, of which half is the half unit),
+// rounded to nearest, ties to even. Without a branch on the comparisons: they go either way as
+// often as not, and a mispredicted branch costs more than the whole rounding.
+inline uint64_t RoundUp(uint64_t sign, uint64_t mantissa, uint64_t rest, uint64_t half,
+                        int biased) {
+  mantissa += static_cast<uint64_t>((rest > half) | ((rest == half) & (mantissa & 1)));
+  if (mantissa >> Bits != 0) {  // the rounding carried into a 41st bit
+    mantissa >>= 1;
+    ++biased;
+  }
+  return Join(sign, mantissa, biased);
+}
+
+// magnitude * 2^(biased - 168) rounded to 40 bits, to nearest, ties to even, the lowest bit of
+// magnitude possibly a sticky bit (magnitude then has at least 42 bits, so it never decides a
+// tie).
+inline uint64_t Round(uint64_t sign, uint64_t magnitude, int biased) {
+  if (magnitude == 0) {
+    return 0;
+  }
+  const int excess = 64 - __builtin_clzll(magnitude) - Bits;
+  if (excess <= 0) {
+    return Join(sign, magnitude << -excess, biased + excess);
+  }
+  const uint64_t cut = magnitude & ((uint64_t{1} << excess) - 1);
+  magnitude >>= excess;
+  return RoundUp(sign, magnitude, cut, uint64_t{1} << (excess - 1), biased + excess);
+}
+
+// x is made the operand of larger magnitude; 23 guard bits below its mantissa, and a sticky bit
+// for what falls off the smaller one, make every sum exact or at least 62 bits long, so that
+// one rounding gives the nearest.
+inline uint64_t Add(uint64_t x, uint64_t y) {
+  if (Biased(y) == 0) {
+    return Biased(x) == 0 ? 0 : x;
+  }
+  if (Biased(x) == 0) {
+    return y;
+  }
+  // Exponent above fraction: ordering these keys orders the magnitudes.
+  const uint64_t keyX = (x & 0xFF) << 40 | (x >> 8 & FractionMask);
+  const uint64_t keyY = (y & 0xFF) << 40 | (y >> 8 & FractionMask);
+  const bool swap = keyY > keyX;  // as often as not: chosen without a branch
+  const uint64_t larger = swap ? y : x;
+  y = swap ? x : y;
+  x = larger;
+  constexpr int guard = 23;
+  const int shift = Biased(x) - Biased(y);
+  const uint64_t large = Mantissa(x) << guard;
+  uint64_t small = 1;
+  if (shift < guard + Bits) {
+    const uint64_t aligned = Mantissa(y) << guard;
+    small = aligned >> shift | ((aligned & ((uint64_t{1} << shift) - 1)) != 0 ? 1 : 0);
+  }
+  const uint64_t sum = ((x ^ y) & SignBit) == 0 ? large + small : large - small;
+  return Round(x & SignBit, sum, Biased(x) - guard);
+}
+
+// The product of two 40-bit mantissas has 79 or 80 bits; it is rounded at the one place its
+// length gives.
+inline uint64_t Multiply(uint64_t x, uint64_t y) {
+  if (Biased(x) == 0 || Biased(y) == 0) {
+    return 0;
+  }
+  const unsigned __int128 product = static_cast<unsigned __int128>(Mantissa(x)) * Mantissa(y);
+  const int cut = Bits - 1 + static_cast<int>(product >> (2 * Bits - 1));
+  const uint64_t mantissa = static_cast<uint64_t>(product >> cut);
+  const uint64_t rest = static_cast<uint64_t>(product) & ((uint64_t{1} << cut) - 1);
+  return RoundUp((x ^ y) & SignBit, mantissa, rest, uint64_t{1} << (cut - 1),
+                 Biased(x) + Biased(y) - Offset + cut);
+}
+
+}  // namespace real48_words
