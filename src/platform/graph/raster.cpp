@@ -62,6 +62,9 @@ void MajorAxisLine(Page& page, const ClipRect& clip, int64_t a1, int64_t b1, int
       std::max<Wide>(std::min<Wide>(b1 + quotient, INT64_MAX / 4), INT64_MIN / 4));
   const int64_t minorLo = xMajor ? clip.Y1 : clip.X1;
   const int64_t minorHi = xMajor ? clip.Y2 : clip.X2;
+  // The minor coordinate moves one way only, at steps that come irregularly: taken without a
+  // branch, which would be mispredicted at nearly every one of them.
+  const int64_t direction = step < 0 ? -1 : 1;
   for (int64_t a = lo; a <= hi; ++a) {
     if (b >= minorLo && b <= minorHi) {
       if (xMajor) {
@@ -71,13 +74,10 @@ void MajorAxisLine(Page& page, const ClipRect& clip, int64_t a1, int64_t b1, int
       }
     }
     rest += step;
-    if (rest >= d) {
-      rest -= d;
-      ++b;
-    } else if (rest < 0) {
-      rest += d;
-      --b;
-    }
+    const int64_t moved =
+        direction > 0 ? static_cast<int64_t>(rest >= d) : static_cast<int64_t>(rest < 0);
+    rest -= direction * moved * d;
+    b += direction * moved;
   }
 }
 
@@ -218,14 +218,13 @@ void FillBetweenCrossings(Page& page, const ClipRect& clip, int y,
   }
 }
 
+// The carry comes at irregular rows; taken without a branch, which would mispredict at most.
 void StepToNextRow(const std::vector<FillEdge*>& active) {
   for (FillEdge* e : active) {
-    e->Whole += e->StepWhole;
     e->Rest += e->StepRest;
-    if (e->Rest >= e->Den) {
-      e->Rest -= e->Den;
-      ++e->Whole;
-    }
+    const int64_t carry = e->Rest >= e->Den ? 1 : 0;
+    e->Rest -= carry * e->Den;
+    e->Whole += e->StepWhole + carry;
   }
 }
 
