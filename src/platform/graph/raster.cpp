@@ -1,6 +1,7 @@
 #include "platform/graph/raster.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -250,13 +251,23 @@ void RasterFillPolygon(Page& page, const ClipRect& clip, const RasterPoint* poin
   std::vector<FillEdge*> active;
   active.reserve(edges.size());
   size_t next = 0;
+  // The first row at which an active edge ends: the active edges are looked through for the
+  // ones to drop only there, not at every row.
+  int64_t nextEnd = INT64_MAX;
   for (int y = top; y <= bottom; ++y) {
     while (next < edges.size() && edges[next].Top <= y) {
+      nextEnd = std::min(nextEnd, edges[next].End);
       active.push_back(&edges[next++]);
     }
-    active.erase(std::remove_if(active.begin(), active.end(),
-                                [y](const FillEdge* e) { return e->End <= y; }),
-                 active.end());
+    if (y >= nextEnd) {
+      active.erase(std::remove_if(active.begin(), active.end(),
+                                  [y](const FillEdge* e) { return e->End <= y; }),
+                   active.end());
+      nextEnd = INT64_MAX;
+      for (const FillEdge* e : active) {
+        nextEnd = std::min(nextEnd, e->End);
+      }
+    }
     SortCrossings(active);
     FillBetweenCrossings(page, clip, y, active, colour);
     StepToNextRow(active);
