@@ -168,6 +168,27 @@ bool ReadElement(PlyRead& read, const PlyElement& element, const ReadLimits& lim
   return true;
 }
 
+// Room for the points and faces the header declares, so that the arrays are not copied as they
+// grow, which costs a large model more than its reading; only as far as the rest of the file
+// can hold them (a point takes at least 3 bytes, a face with its count at least 4), so that a
+// header that lies reserves no more than its file could fill.
+void ReserveDeclared(const PlyHeader& header, long long rest, IndexedMesh& mesh) {
+  if (rest < 0) {
+    return;
+  }
+  const unsigned long long bytes = static_cast<unsigned long long>(rest);
+  if (header.PointCount <= bytes / 3) {
+    mesh.Points.reserve(static_cast<size_t>(header.PointCount));
+  }
+  if (header.FaceCount <= bytes / 4) {
+    mesh.Corners.reserve(3 * static_cast<size_t>(header.FaceCount));
+    mesh.FaceEnds.reserve(static_cast<size_t>(header.FaceCount));
+    if (header.Format == PlyFormat::Text) {
+      mesh.FaceLines.reserve(static_cast<size_t>(header.FaceCount));
+    }
+  }
+}
+
 }  // namespace
 
 bool ReadPlyMesh(StreamBuffer& in, const ReadLimits& limits, IndexedMesh& mesh,
@@ -187,6 +208,8 @@ bool ReadPlyMesh(StreamBuffer& in, const ReadLimits& limits, IndexedMesh& mesh,
     reason = "more points than this tool numbers.";
     return false;
   }
+  ReserveDeclared(
+      header, in.Source->Size < 0 ? -1 : in.Source->Size - static_cast<long long>(in.Taken), mesh);
   PlyRead read{&in, &header, WordsOf(in, '\0'), &mesh, ""};
   for (const PlyElement& element : header.Elements) {
     if (!ReadElement(read, element, limits)) {

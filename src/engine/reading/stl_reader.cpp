@@ -1,5 +1,7 @@
 #include "engine/reading/stl_reader.h"
 
+#include <algorithm>
+
 #include "engine/reading/binary_numbers.h"
 #include "engine/reading/reader_reasons.h"
 #include "engine/reading/text_lines.h"
@@ -54,11 +56,28 @@ bool ReadFacet(TextWords& words, IndexedMesh& mesh, std::string& reason) {
   return Expect(words, "endfacet", reason);
 }
 
+// Room for the facets this many bytes of text can hold at most, so that the arrays are not
+// copied as they grow, which costs a large model more than its reading: "facet normal 0 0 0",
+// "outer loop", three "vertex 0 0 0", "endloop" and "endfacet" take 86 bytes with their line
+// breaks. Only the room used is ever touched, so a guess too large costs no memory. Beyond the
+// first 256 MiB of a file the arrays grow as they fill.
+void ReserveForText(IndexedMesh& mesh, long long size) {
+  constexpr long long mostReserved = 256LL << 20;
+  const size_t facets = static_cast<size_t>(std::clamp(size, 0LL, mostReserved)) / 86;
+  mesh.Points.reserve(3 * facets);
+  mesh.Corners.reserve(3 * facets);
+  mesh.FaceEnds.reserve(facets);
+  mesh.FaceLines.reserve(facets);
+}
+
 }  // namespace
 
 bool ReadTextStlMesh(StreamBuffer& in, const ReadLimits& limits, IndexedMesh& mesh,
                      std::string& reason) {
   mesh = IndexedMesh{};
+  if (in.Source->Size >= 0) {
+    ReserveForText(mesh, in.Source->Size - static_cast<long long>(in.Taken));
+  }
   TextWords words = WordsOf(in, '\0');
   if (!Expect(words, "solid", reason)) {
     return RefuseWithStream(in, reason);
@@ -117,6 +136,13 @@ bool ReadBinaryStlMesh(StreamBuffer& in, const ReadLimits& limits, IndexedMesh& 
              std::to_string(count) + " triangles; an object holds at most " +
              std::to_string(MaxPolygons) + " polygons.";
     return false;
+  }
+  // The count is known, and the file's size agrees with it when it is known: the arrays are
+  // made their size at once rather than copied as they grow.
+  if (size >= 0) {
+    mesh.Points.reserve(3 * size_t{count});
+    mesh.Corners.reserve(3 * size_t{count});
+    mesh.FaceEnds.reserve(count);
   }
   for (uint32_t t = 0; t < count; ++t) {
     const uint8_t* record = nullptr;
