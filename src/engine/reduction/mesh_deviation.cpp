@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/mesh/polygon_shape.h"
+#include "engine/reduction/parallel_jobs.h"
 
 namespace {
 
@@ -63,33 +64,49 @@ std::vector<Triangle> TrianglesOf(const IndexedMesh& mesh) {
   return triangles;
 }
 
+// The distance from p to the nearest of the triangles, or any distance at most `largest` once it
+// is certain to be no more than that.
+double Nearest(const Vec3& p, const std::vector<Triangle>& triangles, double largest) {
+  double nearest = HUGE_VAL;
+  for (const Triangle& t : triangles) {
+    // No point of the triangle is nearer than its ball lets it be.
+    if (Length(Minus(p, t.Centre)) - t.Radius >= nearest) {
+      continue;
+    }
+    nearest = std::min(nearest, TriangleDistance(p, t));
+    if (nearest <= largest) {
+      break;  // this point cannot raise the largest
+    }
+  }
+  return nearest;
+}
+
 }  // namespace
 
+// The points are shared out among threads in blocks, each with its own largest so far: a point
+// whose search stops early lies at or below that, so the largest of them all is the same
+// however they fall to the threads.
 double LargestDeviation(const IndexedMesh& from, const IndexedMesh& to) {
   const std::vector<Triangle> triangles = TrianglesOf(to);
   if (triangles.empty()) {
     return 0;
   }
+  std::vector<uint32_t> points;
   std::vector<bool> seen(from.Points.size(), false);
-  double largest = 0;
   for (uint32_t corner : from.Corners) {
-    if (seen[corner]) {
-      continue;
+    if (!seen[corner]) {
+      seen[corner] = true;
+      points.push_back(corner);
     }
-    seen[corner] = true;
-    const Vec3 p = VectorOf(from.Points[corner]);
-    double nearest = HUGE_VAL;
-    for (const Triangle& t : triangles) {
-      // No point of the triangle is nearer than its ball lets it be.
-      if (Length(Minus(p, t.Centre)) - t.Radius >= nearest) {
-        continue;
-      }
-      nearest = std::min(nearest, TriangleDistance(p, t));
-      if (nearest <= largest) {
-        break;  // this point cannot raise the largest
-      }
-    }
-    largest = std::max(largest, nearest);
   }
-  return largest;
+  constexpr size_t block = 4096;
+  std::vector<double> largest((points.size() + block - 1) / block, 0.0);
+  RunJobs(largest.size(), [&](size_t b) {
+    const size_t end = std::min(points.size(), (b + 1) * block);
+    for (size_t i = b * block; i < end; ++i) {
+      largest[b] =
+          std::max(largest[b], Nearest(VectorOf(from.Points[points[i]]), triangles, largest[b]));
+    }
+  });
+  return largest.empty() ? 0 : *std::max_element(largest.begin(), largest.end());
 }

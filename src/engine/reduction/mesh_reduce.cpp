@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <unordered_map>
 
 #include "engine/mesh/face_merge.h"
 #include "engine/mesh/polygon_shape.h"
@@ -10,6 +12,7 @@
 #include "engine/reduction/hull_sample.h"
 #include "engine/reduction/mesh_deviation.h"
 #include "engine/reduction/model_views.h"
+#include "engine/reduction/parallel_jobs.h"
 #include "engine/reduction/polygon_pruning.h"
 #include "engine/reduction/region_mesh.h"
 
@@ -85,16 +88,52 @@ std::vector<uint32_t> Simplify(const Triangles& t, const std::vector<uint32_t>& 
   return cut.empty() ? Simplify(from, t, target, true) : cut;
 }
 
+// Triangles over only the points they use, numbered in their order in the model: a small
+// simplification of a large model is simplified again over its own few points, not over all
+// the model's, for which the simplifier would make room at every try. Original gives each
+// point's number in the model.
+struct OwnPoints {
+  Triangles Shape;
+  std::vector<uint32_t> Original;
+};
+
+OwnPoints OwnPointsOf(const Triangles& t, const std::vector<uint32_t>& corners) {
+  OwnPoints own;
+  own.Original = corners;
+  std::sort(own.Original.begin(), own.Original.end());
+  own.Original.erase(std::unique(own.Original.begin(), own.Original.end()), own.Original.end());
+  for (uint32_t c : corners) {
+    own.Shape.Corners.push_back(static_cast<uint32_t>(
+        std::lower_bound(own.Original.begin(), own.Original.end(), c) - own.Original.begin()));
+  }
+  for (uint32_t p : own.Original) {
+    own.Shape.Positions.insert(own.Shape.Positions.end(), t.Positions.begin() + 3 * p,
+                               t.Positions.begin() + 3 * p + 3);
+  }
+  return own;
+}
+
+// The corners of a simplification over the own points, in the model's numbers.
+std::vector<uint32_t> InModel(const OwnPoints& own, std::vector<uint32_t> corners) {
+  for (uint32_t& c : corners) {
+    c = own.Original[c];
+  }
+  return corners;
+}
+
 // The triangles as a mesh over copies of only the points they use.
+// The points are numbered in the order the corners first name them, through a table of the
+// few points named, not one of all the model's: the tries make such meshes side by side.
 IndexedMesh MeshOfTriangles(const IndexedMesh& model, const std::vector<uint32_t>& corners) {
   IndexedMesh mesh;
-  std::vector<uint32_t> number(model.Points.size(), 0xFFFFFFFFu);
+  std::unordered_map<uint32_t, uint32_t> number;
+  number.reserve(corners.size());
   for (uint32_t c : corners) {
-    if (number[c] == 0xFFFFFFFFu) {
-      number[c] = static_cast<uint32_t>(mesh.Points.size());
+    const auto [at, added] = number.emplace(c, static_cast<uint32_t>(mesh.Points.size()));
+    if (added) {
       mesh.Points.push_back(model.Points[c]);
     }
-    mesh.Corners.push_back(number[c]);
+    mesh.Corners.push_back(at->second);
     if (mesh.Corners.size() % 3 == 0) {
       mesh.FaceEnds.push_back(static_cast<uint32_t>(mesh.Corners.size()));
     }
@@ -166,64 +205,111 @@ std::vector<uint32_t> KeepExtremes(const IndexedMesh& model, const std::vector<u
   return corners;
 }
 
-// The best of the simplifications tried that fit into an object: the one whose views differ
-// least from the model's.
-struct Choice {
-  const ModelViews* Model = nullptr;
-  IndexedMesh Best;
+// A simplification tried, and how much its views differ from the model's: HUGE_VAL when it does
+// not fit into an object.
+struct Candidate {
+  IndexedMesh Mesh;
   double Difference = HUGE_VAL;
-
-  void Consider(IndexedMesh candidate) {
-    bool fits =
-        FaceCount(candidate) > 0 && FaceCount(candidate) <= static_cast<size_t>(MaxPolygons);
-    for (size_t f = 0; fits && f < FaceCount(candidate); ++f) {
-      fits = FaceSize(candidate, f) <= static_cast<size_t>(MaxPoints);
-    }
-    const double difference = fits ? LookDifference(*Model, candidate) : HUGE_VAL;
-    if (difference < Difference) {
-      Difference = difference;
-      Best = std::move(candidate);
-    }
-  }
 };
 
-// Simplifications of the triangles of base to each of the targets, with and without the
-// model's extremes kept, merged again.
-void TrySimplifications(const IndexedMesh& mesh, const Triangles& t,
-                        const std::vector<uint32_t>& base, bool merge, double tolerance,
-                        Choice& choice) {
-  const std::vector<uint32_t> extremes = Extremes(mesh);
-  for (size_t target : Targets) {
-    if (3 * target > base.size() && target != 4) {
-      continue;
-    }
-    const std::vector<uint32_t> kept = Simplify(base, t, target, false);
-    const std::vector<uint32_t> sloppy = Simplify(base, t, target, true);
-    for (const std::vector<uint32_t>& corners :
-         {kept, KeepExtremes(mesh, extremes, kept), sloppy, KeepExtremes(mesh, extremes, sloppy)}) {
-      IndexedMesh candidate = MeshOfTriangles(mesh, corners);
-      if (merge) {
-        MergeCoplanarFaces(candidate, tolerance);
-      }
-      choice.Consider(std::move(candidate));
-    }
+Candidate Judged(const ModelViews& views, IndexedMesh mesh) {
+  bool fits = FaceCount(mesh) > 0 && FaceCount(mesh) <= static_cast<size_t>(MaxPolygons);
+  for (size_t f = 0; fits && f < FaceCount(mesh); ++f) {
+    fits = FaceSize(mesh, f) <= static_cast<size_t>(MaxPoints);
+  }
+  const double difference = fits ? LookDifference(views, mesh) : HUGE_VAL;
+  return Candidate{std::move(mesh), difference};
+}
+
+// What the simplifications are tried on, made once for all of them.
+struct Tries {
+  const IndexedMesh* Mesh = nullptr;
+  const std::vector<uint32_t>* Base = nullptr;  // the corners of the smaller simplification
+  const OwnPoints* Own = nullptr;               // Base over its own points
+  const IndexedMesh* Divided = nullptr;         // the model that is divided into regions
+  const ModelViews* Views = nullptr;
+  std::vector<uint32_t> Extremes;
+  IndexedMesh BaseMesh;    // Base as a mesh, which the hulls sample
+  std::vector<bool> Seen;  // the faces of Divided seen from outside, with merging
+  bool Merge = false;
+  double Tolerance = 0;
+};
+
+IndexedMesh MergedIf(const Tries& tries, IndexedMesh mesh) {
+  if (tries.Merge) {
+    MergeCoplanarFaces(mesh, tries.Tolerance);
+  }
+  return mesh;
+}
+
+// A simplification of the triangles of the base to the target, with and without the model's
+// extremes kept, merged again.
+void TrySimplification(const Tries& tries, size_t target, std::vector<Candidate>& out) {
+  const OwnPoints& own = *tries.Own;
+  const std::vector<uint32_t> kept =
+      InModel(own, Simplify(own.Shape.Corners, own.Shape, target, false));
+  const std::vector<uint32_t> sloppy =
+      InModel(own, Simplify(own.Shape.Corners, own.Shape, target, true));
+  for (const std::vector<uint32_t>& corners :
+       {kept, KeepExtremes(*tries.Mesh, tries.Extremes, kept), sloppy,
+        KeepExtremes(*tries.Mesh, tries.Extremes, sloppy)}) {
+    out.push_back(Judged(*tries.Views, MergedIf(tries, MeshOfTriangles(*tries.Mesh, corners))));
   }
 }
 
-// Hulls of a few points spread over the model, fewer each time.
-void TryHulls(const IndexedMesh& reference, bool merge, double tolerance, Choice& choice) {
-  std::vector<uint32_t> used(reference.Points.size());
+// The hull of a few points spread over the model.
+void TryHull(const Tries& tries, size_t count, std::vector<Candidate>& out) {
+  std::vector<uint32_t> used(tries.BaseMesh.Points.size());
   for (uint32_t p = 0; p < used.size(); ++p) {
     used[p] = p;
   }
-  for (size_t count = 20; count >= 6; count -= 2) {
-    const auto loops = HullOfSample(reference.Points, used, count, tolerance);
-    IndexedMesh candidate = MeshOfLoops(reference, loops);
-    if (merge) {
-      MergeCoplanarFaces(candidate, tolerance);
+  const auto loops = HullOfSample(tries.BaseMesh.Points, used, count, tries.Tolerance);
+  out.push_back(Judged(*tries.Views, MergedIf(tries, MeshOfLoops(tries.BaseMesh, loops))));
+}
+
+// Regions of the surface, a flat polygon each, those the look misses least left out.
+void TryRegions(const Tries& tries, const Division& division, std::vector<Candidate>& out) {
+  IndexedMesh candidate =
+      MeshOfRegions(*tries.Divided, tries.Seen, division.Regions, division.Spread);
+  LeaveOutByLook(*tries.Views, candidate, MaxPolygons);
+  out.push_back(Judged(*tries.Views, std::move(candidate)));
+}
+
+// Every simplification tried, side by side, and the one whose views differ least from the
+// model's: the first of them when several differ as little. The tries are made in a fixed
+// order, whatever the threads, and taken in it: the regions first, as they take longest, then
+// the simplifications to each target, most detailed first, and the hulls of fewer points each
+// time; the choice goes through them as simplifications, hulls, regions.
+IndexedMesh BestTry(const Tries& tries) {
+  std::vector<std::function<void(std::vector<Candidate>&)>> jobs;
+  if (tries.Merge) {
+    for (const Division& division : Divisions) {
+      jobs.push_back(
+          [&tries, division](std::vector<Candidate>& out) { TryRegions(tries, division, out); });
     }
-    choice.Consider(std::move(candidate));
   }
+  const size_t regions = jobs.size();
+  for (size_t target : Targets) {
+    if (3 * target <= tries.Base->size() || target == 4) {
+      jobs.push_back(
+          [&tries, target](std::vector<Candidate>& out) { TrySimplification(tries, target, out); });
+    }
+  }
+  for (size_t count = 20; count >= 6; count -= 2) {
+    jobs.push_back([&tries, count](std::vector<Candidate>& out) { TryHull(tries, count, out); });
+  }
+  std::vector<std::vector<Candidate>> tried(jobs.size());
+  RunJobs(jobs.size(), [&](size_t j) { jobs[j](tried[j]); });
+  std::rotate(tried.begin(), tried.begin() + static_cast<std::ptrdiff_t>(regions), tried.end());
+  Candidate best;
+  for (std::vector<Candidate>& candidates : tried) {
+    for (Candidate& candidate : candidates) {
+      if (candidate.Difference < best.Difference) {
+        best = std::move(candidate);
+      }
+    }
+  }
+  return std::move(best.Mesh);
 }
 
 }  // namespace
@@ -247,24 +333,25 @@ bool ReduceToFit(IndexedMesh& mesh, bool merge, double tolerance, double& deviat
     base = Simplify(t, base, FirstCut);
   }
   const ModelViews views = ViewsOf(divided);
-  Choice choice;
-  choice.Model = &views;
-  TrySimplifications(mesh, t, base, merge, tolerance, choice);
-  TryHulls(MeshOfTriangles(mesh, base), merge, tolerance, choice);
+  Tries tries;
+  tries.Mesh = &mesh;
+  const OwnPoints own = OwnPointsOf(t, base);
+  tries.Own = &own;
+  tries.Base = &base;
+  tries.Divided = &divided;
+  tries.Views = &views;
+  tries.Extremes = Extremes(mesh);
+  tries.BaseMesh = MeshOfTriangles(mesh, base);
   // Polygons that are not the model's faces merged are a kind of merging too.
-  const std::vector<bool> seen = merge ? FacesSeenFromOutside(divided) : std::vector<bool>{};
-  for (const Division& division : Divisions) {
-    if (merge) {
-      IndexedMesh candidate = MeshOfRegions(divided, seen, division.Regions, division.Spread);
-      LeaveOutByLook(views, candidate, MaxPolygons);
-      choice.Consider(std::move(candidate));
-    }
-  }
-  if (FaceCount(choice.Best) == 0) {
+  tries.Seen = merge ? FacesSeenFromOutside(divided) : std::vector<bool>{};
+  tries.Merge = merge;
+  tries.Tolerance = tolerance;
+  IndexedMesh best = BestTry(tries);
+  if (FaceCount(best) == 0) {
     reason = "no simplification of it fits into " + std::to_string(MaxPolygons) + " polygons.";
     return false;
   }
-  outline = OutlineDifference(views, choice.Best);
+  outline = OutlineDifference(views, best);
   if (outline > MostOutlineDifference) {
     reason = "cannot be shown recognisably in " + std::to_string(MaxPolygons) +
              " polygons: the closest of the simplifications tried misses or adds " +
@@ -273,7 +360,7 @@ bool ReduceToFit(IndexedMesh& mesh, bool merge, double tolerance, double& deviat
              std::to_string(static_cast<int>(std::lround(100 * MostOutlineDifference))) + "%.";
     return false;
   }
-  deviation = LargestDeviation(mesh, choice.Best);
-  mesh = std::move(choice.Best);
+  deviation = LargestDeviation(mesh, best);
+  mesh = std::move(best);
   return true;
 }
