@@ -96,15 +96,21 @@ inline uint64_t Add(uint64_t x, uint64_t y) {
 }
 
 // The product of two 40-bit mantissas has 79 or 80 bits; it is rounded at the one place its
-// length gives.
+// length gives. It is formed from two products of 60 bits at most, in plain 64-bit steps: a
+// 128-bit product is a call of its own in WebAssembly.
 inline uint64_t Multiply(uint64_t x, uint64_t y) {
   if (Biased(x) == 0 || Biased(y) == 0) {
     return 0;
   }
-  const unsigned __int128 product = static_cast<unsigned __int128>(Mantissa(x)) * Mantissa(y);
-  const int cut = Bits - 1 + static_cast<int>(product >> (2 * Bits - 1));
-  const uint64_t mantissa = static_cast<uint64_t>(product >> cut);
-  const uint64_t rest = static_cast<uint64_t>(product) & ((uint64_t{1} << cut) - 1);
+  const uint64_t a = Mantissa(x);
+  const uint64_t b = Mantissa(y);
+  const uint64_t low = (a & 0xFFFFF) * b;  // a's low 20 bits times b
+  const uint64_t high = (a >> 20) * b;     // its high 20 bits times b, worth 2^20 more
+  const uint64_t productLow = low + (high << 20);
+  const uint64_t productHigh = (high >> 44) + (productLow < low ? 1 : 0);
+  const int cut = Bits - 1 + static_cast<int>(productHigh >> (2 * Bits - 1 - 64));
+  const uint64_t mantissa = productHigh << (64 - cut) | productLow >> cut;
+  const uint64_t rest = productLow & ((uint64_t{1} << cut) - 1);
   return RoundUp((x ^ y) & SignBit, mantissa, rest, uint64_t{1} << (cut - 1),
                  Biased(x) + Biased(y) - Offset + cut);
 }
