@@ -1,5 +1,17 @@
 #include "engine/reduction/parallel_jobs.h"
 
+#ifdef TESSALOOM_ONE_THREAD
+
+// Built for one thread (the web page): the jobs in order, without the threads' machinery, which
+// would take a third again of the program's size there.
+void RunJobs(size_t count, const std::function<void(size_t)>& job) {
+  for (size_t i = 0; i < count; ++i) {
+    job(i);
+  }
+}
+
+#else
+
 #include <algorithm>
 #include <atomic>
 #include <exception>
@@ -53,3 +65,5 @@ void RunJobs(size_t count, const std::function<void(size_t)>& job) {
     }
   }
 }
+
+#endif
