@@ -78,6 +78,12 @@ int RunRender(const std::vector<std::string>& words) {
   }
   const std::string& in = split.Files[0];
   const std::string& out = split.Files[1];
+  // The picture is PNG data whatever its name: another extension would say what it is not.
+  if (!HasExtension(out, ".png")) {
+    return ReportUsageError(
+        "render: the picture's name must end in .png, the format it is "
+        "written in.");
+  }
   ObjectFileRead read;
   if (!ReadObjectFile(in, read, reason)) {
     return ReportFileError(in, reason);
