@@ -18,7 +18,7 @@ TEST(ToolCoordinates, DecimalsNearATieRoundOnceFromTheirExactValue) {
                  "v 1.0000000000027284841053187137451171875 "
                  "1.00000000000272848410531878471374511718750000001 "
                  "-1.00000000000272848410531878471374511718750000001\n"
-                 "f 1\n");
+                 "v 0 0 1\nv 0 1 1\nf 1 2 3\n");
   const RunResult run = RunTool(dir, {"import", "in.obj", "out.3do"});
   ASSERT_EQ(run.Status, 0) << run.Err;
   const Object3D o = ReadObject(dir + "/out.3do");

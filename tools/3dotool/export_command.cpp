@@ -15,14 +15,17 @@ namespace {
 struct ExportFormat {
   const char* Name;  // as --format takes it, and the extension after the point
   std::string (*Write)(const Mesh&, const std::string&);
-  size_t FewestPoints;  // a polygon of fewer points is left out
 };
 
+// A polygon of fewer points is no face in any of the formats (and import refuses one): it is
+// left out.
+constexpr size_t FewestPoints = 3;
+
 constexpr ExportFormat Formats[] = {
-    {"obj", WriteObjText, 1},
-    {"off", WriteOffText, 1},
-    {"stl", WriteStlText, 3},
-    {"ply", WritePlyText, 1},
+    {"obj", WriteObjText},
+    {"off", WriteOffText},
+    {"stl", WriteStlText},
+    {"ply", WritePlyText},
 };
 
 // The format --format names or, without it, the one of the name's extension; null for none.
@@ -37,10 +40,14 @@ const ExportFormat* ChosenFormat(const CommandWords& split, const std::string& o
   return nullptr;
 }
 
-void WarnAboutShortPolygons(const std::string& name, const Mesh& mesh, size_t fewest) {
+// Leaves out the polygons too short to be faces, each with a warning.
+void LeaveOutShortPolygons(const std::string& name, Mesh& mesh) {
+  Mesh kept;
   for (size_t i = 0; i < mesh.Faces.size(); ++i) {
     const size_t points = mesh.Faces[i].Points.size();
-    if (points < fewest) {
+    if (points >= FewestPoints) {
+      kept.Faces.push_back(mesh.Faces[i]);
+    } else {
       ReportFileWarning(name, "polygon " + std::to_string(i + 1) + " has " +
                                   (points == 0 ? std::string("no points")
                                                : "only " + std::to_string(points) +
@@ -48,6 +55,7 @@ void WarnAboutShortPolygons(const std::string& name, const Mesh& mesh, size_t fe
                                   "; left out.");
     }
   }
+  mesh = kept;
 }
 
 }  // namespace
@@ -77,8 +85,8 @@ int RunExport(const std::vector<std::string>& words) {
   for (const std::string& warning : ObjectFileWarnings(read)) {
     ReportFileWarning(in, warning);
   }
-  const Mesh mesh = ObjectToMesh(read.Load.Object);
-  WarnAboutShortPolygons(in, mesh, format->FewestPoints);
+  Mesh mesh = ObjectToMesh(read.Load.Object);
+  LeaveOutShortPolygons(in, mesh);
   // Escaped: a name is one line of a comment, whatever characters it holds.
   const std::string heading = "exported by 3dotool from " + EscapeControls(in);
   const std::string text = format->Write(mesh, heading);

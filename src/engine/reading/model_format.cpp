@@ -92,7 +92,11 @@ std::string_view FirstOffWord(SniffLines& lines, std::string_view& line) {
   return std::string_view();
 }
 
-ModelFormat SniffText(std::string_view text, bool whole) {
+// The format of text that a header names or that begins as an OBJ does. Bytes that are not all
+// text are judged by that alone: a file one of the tool's readers knows by its header is that
+// reader's to read (and to refuse), whatever bytes its comments or its body hold. Only text is
+// taken for an OFF without its header.
+ModelFormat SniffText(std::string_view text, bool whole, bool isText) {
   SniffLines lines{text, whole};
   std::string_view line;
   if (!NextSniffLine(lines, line)) {
@@ -111,7 +115,7 @@ ModelFormat SniffText(std::string_view text, bool whole) {
   int dimensions = 3;
   bool takesDimension = false;
   if (IsOffHeaderWord(word, dimensions, takesDimension) || IsOffFamilyWord(word) ||
-      IsCountsLine(line)) {
+      (isText && IsCountsLine(line))) {
     return ModelFormat::Off;
   }
   return ModelFormat::Library;
@@ -134,10 +138,7 @@ ModelFormat SniffModelFormat(const uint8_t* start, size_t count, long long size)
   if (text.substr(0, 4) == "ply\n" || text.substr(0, 5) == "ply\r\n") {
     return ModelFormat::Ply;
   }
-  if (!isText) {
-    return ModelFormat::Library;
-  }
-  return SniffText(text, size >= 0 && static_cast<unsigned long long>(size) <= count);
+  return SniffText(text, size >= 0 && static_cast<unsigned long long>(size) <= count, isText);
 }
 
 const char* ModelFormatName(ModelFormat format) {

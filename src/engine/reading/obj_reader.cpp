@@ -179,8 +179,8 @@ bool ReadFace(LineRest& rest, unsigned long line, const ReadLimits& limits, Inde
     }
     mesh.Corners.push_back(number);
   }
-  if (mesh.Corners.size() == first) {
-    reason = AtLine(line) + "a face without points.";
+  if (mesh.Corners.size() < first + 3) {
+    reason = AtLine(line) + FewPointsText(mesh.Corners.size() - first);
     return false;
   }
   return EndFace(mesh, line, limits, reason);

@@ -120,6 +120,10 @@ bool ReadFace(TextWords& words, IndexedMesh& mesh, std::string& reason) {
     }
     mesh.Corners.push_back(static_cast<uint32_t>(index));
   }
+  if (count < 3) {
+    reason = AtLine(line) + FewPointsText(static_cast<size_t>(count));
+    return false;
+  }
   return true;
 }
 
