@@ -61,8 +61,20 @@ void SortPlaces(const std::vector<uint32_t>& pointOf, std::vector<uint32_t>& pla
   for (uint32_t k = 0; k < pointOf.size(); ++k) {
     places[k] = k;
   }
-  std::stable_sort(places.begin(), places.end(),
-                   [&pointOf](uint32_t a, uint32_t b) { return pointOf[a] < pointOf[b]; });
+  const auto before = [&pointOf](uint32_t a, uint32_t b) { return pointOf[a] < pointOf[b]; };
+  if (places.size() > 16) {
+    std::stable_sort(places.begin(), places.end(), before);
+    return;
+  }
+  // The few faces at an ordinary point, sorted in place: stable_sort's buffer would cost more.
+  for (size_t i = 1; i < places.size(); ++i) {
+    const uint32_t place = places[i];
+    size_t j = i;
+    for (; j > 0 && before(place, places[j - 1]); --j) {
+      places[j] = places[j - 1];
+    }
+    places[j] = place;
+  }
 }
 
 // The opposites of the edges that come into one point (edges, with the faces at, from the faces
