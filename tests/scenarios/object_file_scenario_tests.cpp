@@ -94,11 +94,11 @@ TEST(ObjectFiles, FileListHoldsTheFirstTwentyNamesTheSearchReports) {
   // Up from the first entry wraps to the last listed, the 20th.
   EXPECT_EQ(ReadFileBytes(run.Path("out.3do")), ObjectFileBytes(SampleCube(10, 20)));
   const Picture list = run.Shot("list");
-  // Twenty names make a box taller than the screen, which is not fitted to it.
+  // Twenty names fit the screen, the box's bottom frame included.
   const MenuGeometry box = FileListBox(first20);
-  EXPECT_GT(box.Bottom, 479);
+  EXPECT_LE(box.Bottom, 479);
   EXPECT_EQ(PixelAt(list, box.Left, box.Top), 1);
-  EXPECT_EQ(PixelAt(list, box.Left, 479), 1);
+  EXPECT_EQ(PixelAt(list, box.Right, box.Bottom), 1);
 }
 
 TEST(ObjectFiles, EmptyFileListGivesTheLoadNotice) {
