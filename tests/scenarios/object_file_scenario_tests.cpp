@@ -29,14 +29,6 @@ std::vector<std::string> FilesIn(const std::string& dir) {
   return names;
 }
 
-// The File List box of these names, as the library measures it.
-MenuGeometry FileListBox(const std::vector<std::string>& names) {
-  MenuScreen screen;
-  MenuItemList items;
-  std::copy(names.begin(), names.end(), items.begin());
-  return MeasureMenu(items, static_cast<uint8_t>(names.size()), 2);
-}
-
 void PutFile(const std::string& dir, const std::string& name, const std::string& bytes,
              mode_t mode) {
   WriteFileBytes(dir + "/" + name, bytes);

@@ -161,9 +161,8 @@ TEST(InputBoxes, EchoAndEraseUseTheCellsOfEachBox) {
       ASSERT_FALSE(after.Indexes.empty());
       const int cell = step <= 3 ? step : 3;
       const PixelRect band = Cell(*c.Kind, m, cell);
-      const PixelRect allowed =
-          step <= 3 ? PixelRect{band.X1, 15, band.X1 + m.C, 15 + 2 * m.H}
-                    : EraseBar(*c.Kind, m, band.X1);
+      const PixelRect allowed = step <= 3 ? PixelRect{band.X1, 15, band.X1 + m.C, 15 + 2 * m.H}
+                                          : EraseBar(*c.Kind, m, band.X1);
       int changed = 0;
       for (int y = 0; y < 480; ++y) {
         for (int x = 0; x < 640; ++x) {
