@@ -3,12 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "geometry/centroid.h"
-#include "geometry/depth_order.h"
+#include "geometry/adopt_object.h"
 #include "model/load_rule.h"
 #include "model/object3d.h"
-#include "model/object_codec.h"
-#include "model/program_state.h"
 #include "platform/files/read_file_start.h"
 
 bool FileExists(std::string Name, std::string& Reason) {
@@ -33,11 +30,6 @@ bool LoadObjectFile(const std::string& Name, std::string& reason) {
     reason = load.Reason;
     return false;
   }
-  TheObject = load.Object;
-  ObjectLoaded = true;
-  ResetDepthOrder();
-  Point3 centre;
-  ObjectCentroid(centre);
-  ProjectionDepth = centre.Z / Real48FromInt(2);
+  AdoptObject(load.Object);
   return true;
 }
