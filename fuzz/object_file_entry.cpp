@@ -3,12 +3,12 @@
 #include <string>
 
 #include "3dotool/object_info.h"
-#include "engine/writing/object_file.h"
 #include "geometry/adopt_object.h"
 #include "geometry/centroid.h"
 #include "geometry/compose.h"
 #include "geometry/matrix.h"
 #include "model/object_codec.h"
+#include "model/object_file.h"
 #include "model/program_state.h"
 #include "platform/graph/graph.h"
 #include "render/draw_object.h"

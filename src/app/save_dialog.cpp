@@ -3,8 +3,7 @@
 #include <string>
 
 #include "model/object3d.h"
-#include "model/object_codec.h"
-#include "platform/files/file_writer.h"
+#include "model/object_file.h"
 #include "platform/graph/graph.h"
 #include "platform/pc/heap.h"
 #include "platform/pc/keyboard.h"
@@ -16,12 +15,6 @@ namespace {
 constexpr int SavedRows = 60;
 constexpr uint8_t NameTextSize = 2;
 
-bool WriteObjectFile(const std::string& name, std::string& reason) {
-  uint8_t bytes[ObjectFileSize];
-  EncodeObject(TheObject, bytes);
-  return ReplaceFile(name, bytes, sizeof bytes, reason);
-}
-
 }  // namespace
 
 void SaveObjectDialog() {
@@ -32,7 +25,7 @@ void SaveObjectDialog() {
   std::string name;
   InputText("Enter Object filename to Save:", name, NameTextSize);
   std::string reason;
-  const bool written = WriteObjectFile(name, reason);
+  const bool written = WriteObjectFile(name, TheObject, reason);
   PutImage(0, 0, saved, CopyPut);
   FreeMem(saved, size);
   if (!written) {

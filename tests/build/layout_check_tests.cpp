@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Probe{"src/platform/graph", "\"platform/picture/picture_fit.h\"", false},
                       Probe{"src/platform/graph", "\"platform/launch/launcher.h\"", false},
                       Probe{"src/platform/graph", "\"platform/pc/keyboard.h\"", true},
-                      Probe{"src/model", "\"platform/pc/keyboard.h\"", false},
+                      Probe{"src/model", "\"platform/graph/graph.h\"", false},
                       Probe{"src/render", "\"viewer/view_object.h\"", false},
                       Probe{"src/app", "\"model/real48.h\"", true},
                       Probe{"src/render", "<unistd.h>", false},
