@@ -9,10 +9,10 @@
 #include "platform/graph/graph.h"
 #include "platform/pc/console.h"
 #include "platform/pc/halt.h"
-#include "platform/pc/heap.h"
 #include "platform/pc/keyboard.h"
 #include "screenkit/graphics_modes.h"
 #include "screenkit/notice_box.h"
+#include "screenkit/saved_area.h"
 #include "viewer/view_object.h"
 
 namespace {
@@ -33,13 +33,10 @@ enum MainMenuEntry : uint8_t {
 // it covered.
 void ShowNeedObjectNotice() {
   PrepareNotice();
-  const uint32_t size = ImageSize(0, 0, NoticeRight, NoticeBottom);
-  uint8_t* saved = GetMem(size);
-  GetImage(0, 0, NoticeRight, NoticeBottom, saved);
+  SavedArea under = SaveArea(0, 0, NoticeRight, NoticeBottom);
   DrawNotice({"Try Loading or Creating an Object first.", "Press any key to continue."});
   ReadKey();
-  PutImage(0, 0, saved, CopyPut);
-  FreeMem(saved, size);
+  RestoreArea(under);
 }
 
 [[noreturn]] void Quit() {
