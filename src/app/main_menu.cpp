@@ -1,5 +1,7 @@
 #include "app/main_menu.h"
 
+#include <iterator>
+
 #include "app/create_dialog.h"
 #include "app/load_dialog.h"
 #include "app/save_dialog.h"
@@ -19,15 +21,12 @@ namespace {
 
 constexpr uint8_t MainMenuTextSize = 3;
 
-enum MainMenuEntry : uint8_t {
-  CreateEntry = 1,
-  LoadEntry,
-  SaveEntry,
-  StatusEntry,
-  DisplayEntry,
-  TransformEntry,
-  QuitEntry,
-};
+[[noreturn]] void Quit() {
+  CloseGraph();
+  ConsoleWriteLine("");
+  ConsoleWriteLine(CreditLine);
+  Halt(0);
+}
 
 // Shows the refusal of an entry that needs an object, until one key is read, and puts back what
 // it covered.
@@ -39,50 +38,38 @@ void ShowNeedObjectNotice() {
   RestoreArea(under);
 }
 
-[[noreturn]] void Quit() {
-  CloseGraph();
-  ConsoleWriteLine("");
-  ConsoleWriteLine(CreditLine);
-  Halt(0);
-}
-
-// Runs the entry chosen; true when it was refused for want of an object.
-bool RunEntry(uint8_t choice) {
-  void (*const needsObject[])() = {SaveObjectDialog, StatusScreen, ViewObject, TransformMenu};
-  switch (choice) {
-    case CreateEntry:
-      CreateObjectDialog();
-      return false;
-    case LoadEntry:
-      LoadObjectDialog();
-      return false;
-    case QuitEntry:
-      Quit();
-    default:
-      break;
-  }
-  if (choice < SaveEntry || choice > TransformEntry) {
-    return false;
-  }
-  if (!ObjectLoaded) {
-    return true;
-  }
-  needsObject[choice - SaveEntry]();
-  return false;
-}
-
 }  // namespace
+
+const MainMenuEntry MainMenuEntries[] = {
+    {"Create Object ", CreateObjectDialog, false},
+    {"Load Object ", LoadObjectDialog, false},
+    {"Save Object ", SaveObjectDialog, true},
+    {"Status ", StatusScreen, true},
+    {"Display Object ", ViewObject, true},
+    {"Transform Object ", TransformMenu, true},
+    {"Quit ", Quit, false},
+};
+const uint8_t MainMenuCount = std::size(MainMenuEntries);
+static_assert(std::size(MainMenuEntries) <= MenuItemCapacity, "the menu shows at most 20");
 
 MenuItemList MainMenuItems() {
   MenuItemList items;
-  items[0] = "Create Object ";
-  items[1] = "Load Object ";
-  items[2] = "Save Object ";
-  items[3] = "Status ";
-  items[4] = "Display Object ";
-  items[5] = "Transform Object ";
-  items[6] = "Quit ";
+  for (uint8_t i = 0; i < MainMenuCount; ++i) {
+    items[i] = MainMenuEntries[i].Text;
+  }
   return items;
+}
+
+bool RunMainMenuEntry(uint8_t Choice) {
+  if (Choice < 1 || Choice > MainMenuCount) {
+    return false;
+  }
+  const MainMenuEntry& entry = MainMenuEntries[Choice - 1];
+  if (entry.NeedsObject && !ObjectLoaded) {
+    return true;
+  }
+  entry.Action();
+  return false;
 }
 
 void MainMenuLoop() {
@@ -94,7 +81,7 @@ void MainMenuLoop() {
     }
     const uint8_t choice = MenuSelect("  main menu", items, MainMenuCount, MainMenuTextSize);
     MenuGraphicsOpen = true;
-    const bool needObjectNotice = RunEntry(choice);
+    const bool needObjectNotice = RunMainMenuEntry(choice);
     if (needObjectNotice) {
       ShowNeedObjectNotice();
     }
