@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Probe{"src/engine/reduction", "\"engine/reading/model_reader.h\"", false},
                       Probe{"src/engine/writing", "\"engine/reduction/model_fit.h\"", false},
                       Probe{"src/app", "\"engine/mesh/indexed_mesh.h\"", false},
-                      Probe{"src/render", "\"engine/writing/object_file.h\"", false},
+                      Probe{"src/render", "\"engine/writing/mesh_writer.h\"", false},
                       Probe{"src/platform/files", "\"engine/reading/byte_stream.h\"", false},
                       Probe{"src/engine/mesh", "<assimp/scene.h>", false},
                       Probe{"src/engine/outside/module", "<assimp/scene.h>", true},
