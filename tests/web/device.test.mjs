@@ -2,12 +2,13 @@
 // page opened from the file system, objects handed on as links, and the list of what became of
 // the files given.
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
 import path from "node:path";
 import { test } from "node:test";
-import { headlessShots, headlessShotsOf } from "./support/headless.mjs";
+import { headlessShots, headlessShotsOf, nativeImport } from "./support/headless.mjs";
 import { canvasPixels, pictureDifference } from "./support/pixels.mjs";
-import { listedObjects } from "./support/folder.mjs";
+import { dropFile, listedObjects, storedBytes } from "./support/folder.mjs";
 import { top } from "./support/site.mjs";
 import { servedInBrowser } from "./support/served.mjs";
 import { tapKeys, typeKeys, typeKeyScript } from "./support/typist.mjs";
@@ -137,13 +138,67 @@ test("each of two files given at once is told on a line of its own, until closed
   ]);
   await page.waitForFunction(() => window.tessaloom.told.length >= 2);
   const lines = await page.$$eval("#told li", (items) => items.map((item) => item.textContent));
+  // The object is stored by the program, the model imported beside it: either may come first.
   assert.equal(lines.length, 2);
-  assert.equal(lines[0], "one.3do is stored as one.3do.");
-  assert.match(lines[1], /two\.obj/);
+  assert.ok(lines.includes("one.3do is stored as one.3do."), lines.join("\n"));
+  assert.ok(lines.some((line) => /^3dotool: two\.obj: /.test(line)), lines.join("\n"));
   // The list lies over the stage: the screen did not move.
   const screen = await canvasPixels(page);
   assert.equal(screen.width, 640);
   await page.getByRole("button", { name: "Close", exact: true }).click();
   assert.equal(await page.locator("#told-box").isVisible(), false);
+  await context.close();
+});
+
+// A sphere of many faces, as an OBJ: more than an object holds until it is simplified.
+function sphereObj(rings, sides) {
+  const lines = [];
+  for (let r = 1; r < rings; r += 1) {
+    const a = (Math.PI * r) / rings;
+    for (let s = 0; s < sides; s += 1) {
+      const b = (2 * Math.PI * s) / sides;
+      lines.push(`v ${(Math.sin(a) * Math.cos(b)).toFixed(6)} ${Math.cos(a).toFixed(6)} ${(Math.sin(a) * Math.sin(b)).toFixed(6)}`);
+    }
+  }
+  lines.push("v 0 1 0", "v 0 -1 0");
+  const top = (rings - 1) * sides + 1;
+  const at = (r, s) => (r - 1) * sides + (s % sides) + 1;
+  for (let s = 0; s < sides; s += 1) {
+    lines.push(`f ${top} ${at(1, s + 1)} ${at(1, s)}`, `f ${top + 1} ${at(rings - 1, s)} ${at(rings - 1, s + 1)}`);
+    for (let r = 1; r < rings - 1; r += 1) {
+      lines.push(`f ${at(r, s)} ${at(r, s + 1)} ${at(r + 1, s + 1)} ${at(r + 1, s)}`);
+    }
+  }
+  return lines.join("\n") + "\n";
+}
+
+test("a model of many faces comes in through the page's worker as the desktop tool's --reduce makes it", async () => {
+  const { page, context } = await served.open();
+  const dir = mkdtempSync(path.join(tmpdir(), "tessaloom-sphere-"));
+  const file = path.join(dir, "ball.obj");
+  writeFileSync(file, sphereObj(10, 16));
+  try {
+    assert.deepEqual(await dropFile(page, "ball.obj", readFileSync(file)), {
+      text: "ball.obj is imported as ball.3do.",
+      refused: false,
+    });
+    assert.deepEqual(await storedBytes(page, "ball.3do"), nativeImport(file, ["--fit", "--reduce"]));
+    // Without the simplification the page says how to bring it in, in its own terms.
+    await page.uncheck("#reduce");
+    const refused = await dropFile(page, "ball.obj", readFileSync(file));
+    assert.equal(refused.refused, true);
+    assert.match(refused.text, /Simplify large models/);
+    assert.doesNotMatch(refused.text, /--reduce simplifies/);
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+  await context.close();
+});
+
+test("a format of the model library is told to need the desktop tool", async () => {
+  const { page, context } = await served.open();
+  const told = await dropFile(page, "box.3ds", Buffer.from([0x4d, 0x4d, 0x10, 0, 0, 0, 0, 0, 0, 0]));
+  assert.equal(told.refused, true);
+  assert.match(told.text, /need the desktop tool: 3dotool import/);
   await context.close();
 });

@@ -16,5 +16,6 @@
 
 constexpr uint32_t PollTurnMs = 20;
 
-// A display for the page; files given to it are taken in by takers (take_in.h).
-std::unique_ptr<Display> CreateWebDisplay(const FileTakers& takers);
+// A display for the page; check tells whether an object that came with a link is one the editor
+// loads (take_in.h).
+std::unique_ptr<Display> CreateWebDisplay(ObjectChecker check);

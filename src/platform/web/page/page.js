@@ -29,7 +29,6 @@ var Module = (function () {
   const files = [];
   let wake = null;
   let asleep = false; // the program has given the browser its turn and not yet been woken
-  let capturing = null;
   let fileCount = 0;
   let image = null;
   let markStarted;
@@ -176,18 +175,24 @@ var Module = (function () {
           "takes in; the desktop tool imports it.", true);
         continue;
       }
-      giveFile(new Uint8Array(await file.arrayBuffer()), file.name, false);
+      const bytes = new Uint8Array(await file.arrayBuffer());
+      if (/\.3do$/i.test(file.name)) {
+        giveFile(bytes, file.name, "file");
+      } else {
+        imports.importModel(file.name, bytes, document.getElementById("reduce").checked);
+      }
     }
   }
 
-  // A file for the program to take into its folder; shared: it came with a link, and comes in
-  // only as an object the editor loads.
-  function giveFile(bytes, name, shared) {
+  // A file for the program to take into its folder, given as "file" (an object file as it came),
+  // "shared" (an object that came with a link, taken only when the editor loads it) or
+  // "imported" (the object the page's import made of a model).
+  function giveFile(bytes, name, given) {
     // The extension stays: the import tells OBJ from OFF by it.
     const extension = (/\.[A-Za-z0-9]{1,8}$/.exec(name) || [""])[0];
     const path = "/tmp/take-in-" + ++fileCount + extension;
     Module.FS.writeFile(path, bytes);
-    files.push({ path, name, shared });
+    files.push({ path, name, given });
     wakeProgram();
   }
 
@@ -238,6 +243,7 @@ var Module = (function () {
   }
 
   const folder = pageFolder(tellFile, () => screen.focus());
+  const imports = pageImport(tellFile, (bytes, name) => giveFile(bytes, name, "imported"));
   watchPage();
   if (location.protocol === "file:") {
     // The program's code cannot be fetched from a file: say how to serve it instead.
@@ -245,12 +251,12 @@ var Module = (function () {
     hint.textContent = "Not served: see above.";
   } else {
     keepOffline();
-    sharedObjects(started, (bytes, name) => giveFile(bytes, name, true), tellFile);
+    sharedObjects(started, (bytes, name) => giveFile(bytes, name, "shared"), tellFile);
   }
 
   return {
     print: (line) => say(line, false),
-    printErr: (line) => (capturing ? capturing.push(line) : say(line, true)),
+    printErr: (line) => say(line, true),
     preRun: [() => folder.open()],
     onRuntimeInitialized: () => markStarted(),
     // Also called when main returns into the browser at the program's first turn, asleep.
@@ -295,14 +301,6 @@ var Module = (function () {
       nextKey: () => keys.shift() || null,
       nextFile: () => files.shift() || null,
       tellFile,
-      captureErrors() {
-        capturing = [];
-      },
-      capturedErrors() {
-        const lines = capturing || [];
-        capturing = null;
-        return lines.map((line) => line + "\n").join("");
-      },
       storeFolder(wakeUp) {
         folder.store().then(() => resume(wakeUp));
       },
