@@ -106,6 +106,27 @@ TEST(ToolFiles, ReplacesOnlyAFileOfItsOwnKindUnlessForced) {
   }
 }
 
+// The output is judged before an input is opened: a refusal costs no reading or fitting, so
+// inputs that could not be read at all (missing, a FIFO) give the output's refusal alone.
+TEST(ToolFiles, OutputIsRefusedBeforeAnyInputIsRead) {
+  const std::string dir = ToolFolder();
+  ASSERT_EQ(mkfifo((dir + "/fifo").c_str(), 0644), 0);
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"import", "missing.obj", "picture.png", "--reduce"},
+       "picture.png: is a PNG picture, not an object file;"},
+      {{"import", "fifo", "tri.obj", "--fit"}, "tri.obj: is a model, not an object file;"},
+      {{"export", "fifo", "cube.3do", "--format", "obj"},
+       "cube.3do: is an object file, not a model;"},
+      {{"render", "missing.3do", "tri.obj"}, "tri.obj: is a model, not a PNG picture;"},
+  };
+  for (const auto& [words, says] : cases) {
+    const RunResult run = RunTool(dir, words);
+    EXPECT_EQ(run.Status, 1) << words[1];
+    EXPECT_EQ(run.Err.rfind("3dotool: " + says, 0), 0u) << run.Err;
+    EXPECT_EQ(run.Err.find('\n'), run.Err.size() - 1) << "more than the refusal: " << run.Err;
+  }
+}
+
 TEST(ToolFiles, LinkAtTheOutputIsReplacedNeverWrittenThrough) {
   const std::string dir = ToolFolder();
   std::filesystem::create_directory(dir + "/elsewhere");

@@ -206,7 +206,9 @@ TEST(ToolImport, RefusesWhatAnObjectCannotHoldAndWritesNothing) {
   for (const RefusedCase& c : cases) {
     const std::string dir = MakeTempDir();
     WriteFileBytes(dir + "/" + c.File, c.Text);
-    WriteFileBytes(dir + "/out.3do", "old");
+    // An object file, which the import may replace: what stops it is the input alone.
+    const std::string old(ObjectFileSize, 'o');
+    WriteFileBytes(dir + "/out.3do", old);
     std::vector<std::string> words = {"import", c.File, "out.3do"};
     words.insert(words.end(), c.Options.begin(), c.Options.end());
     const RunResult run = RunTool(dir, words);
@@ -216,7 +218,7 @@ TEST(ToolImport, RefusesWhatAnObjectCannotHoldAndWritesNothing) {
     for (const char* part : c.Message) {
       EXPECT_NE(run.Err.find(part), std::string::npos) << c.Name << ": " << run.Err;
     }
-    EXPECT_EQ(ReadFileBytes(dir + "/out.3do"), "old") << c.Name;
+    EXPECT_EQ(ReadFileBytes(dir + "/out.3do"), old) << c.Name;
   }
 }
 
