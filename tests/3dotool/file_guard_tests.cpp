@@ -186,7 +186,7 @@ TEST(ToolFiles, NamesAreEscapedInMessagesAndInTheExportHeading) {
   const std::string text = ReadFileBytes(dir + "/out.obj");
   EXPECT_EQ(text.substr(0, text.find('\n')),
             "# exported by 3dotool from a\\nv 9 9 9\\nf 1 2 3\\n\\x1b[31m.3do");
-  ASSERT_EQ(RunTool(dir, {"import", "out.obj", "back.3do"}).Status, 0);
+  ASSERT_EQ(ImportModel(dir, {"out.obj", std::nullopt, {}, "back.3do"}).Status, 0);
   EXPECT_EQ(ReadObject(dir + "/back.3do").PolygonCount, 6);
   const RunResult missing = RunTool(dir, {"info", "no\x1b]0;title\x07.3do"});
   EXPECT_EQ(missing.Err, "3dotool: no\\x1b]0;title\\x07.3do: No such file or directory.\n");

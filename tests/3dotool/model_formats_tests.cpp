@@ -134,7 +134,7 @@ TEST(ModelFormats, WhatIsNoModelIsRefusedWithNothingWritten) {
     EXPECT_EQ(ReadFileBytes(dir + "/out.3do"), old) << c.Name;
   }
   const std::string dir = MakeTempDir();
-  const RunResult run = RunTool(dir, {"import", "/dev/null", "out.3do"});
+  const RunResult run = ImportModel(dir, {"/dev/null", std::nullopt});
   EXPECT_EQ(run.Status, 1);
   // A device is refused before anything is read, as every input that is not an ordinary file.
   EXPECT_EQ(run.Err,
