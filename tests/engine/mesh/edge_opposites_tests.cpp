@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/mesh/edge_opposites.h"
-#include "support/mesh_fixtures.h"
+#include "support/model_fixtures.h"
 
 namespace {
 

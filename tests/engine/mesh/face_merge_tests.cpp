@@ -5,7 +5,6 @@
 
 #include "engine/mesh/face_merge.h"
 #include "engine/mesh/point_join.h"
-#include "support/mesh_fixtures.h"
 #include "support/model_fixtures.h"
 
 namespace {

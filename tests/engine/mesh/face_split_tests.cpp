@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/mesh/face_split.h"
-#include "support/mesh_fixtures.h"
+#include "support/model_fixtures.h"
 
 namespace {
 

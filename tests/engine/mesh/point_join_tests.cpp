@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/mesh/point_join.h"
-#include "support/mesh_fixtures.h"
 #include "support/model_fixtures.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/reduction/mesh_deviation.h"
-#include "support/mesh_fixtures.h"
+#include "support/model_fixtures.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "engine/reduction/face_visibility.h"
 #include "engine/reduction/model_views.h"
-#include "support/mesh_fixtures.h"
+#include "support/model_fixtures.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <set>
 
 #include "engine/reduction/planar_regions.h"
-#include "support/mesh_fixtures.h"
+#include "support/model_fixtures.h"
 
 namespace {
 
