@@ -75,6 +75,10 @@ int RunRender(const std::vector<std::string>& words) {
   }
   const std::string& in = split.Files[0];
   const std::string& out = split.Files[1];
+  if (!OutputAllowed("render", out, {in}, OutputKind::Picture,
+                     split.Options.count(ForceOption) != 0, reason)) {
+    return ReportFileError(out, reason);
+  }
   ObjectFileRead read;
   if (!ReadObjectFile(in, read, reason)) {
     return ReportFileError(in, reason);
@@ -87,10 +91,6 @@ int RunRender(const std::vector<std::string>& words) {
   }
   for (const std::string& warning : ObjectFileWarnings(read)) {
     ReportFileWarning(in, warning);
-  }
-  if (!OutputAllowed("render", out, {in}, OutputKind::Picture,
-                     split.Options.count(ForceOption) != 0, reason)) {
-    return ReportFileError(out, reason);
   }
   // The viewer's own start: its graphics, then a first frame with the identity applied.
   ViewerState state;
