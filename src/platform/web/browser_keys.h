@@ -8,8 +8,10 @@
 // key-down is one keystroke or none at once, with nothing held back.
 #pragma once
 
-#include <cstdint>
+#include <optional>
 #include <string>
+
+#include "platform/pc/keyboard.h"
 
 struct BrowserKeyDown {
   std::string Key;   // KeyboardEvent.key
@@ -20,13 +22,7 @@ struct BrowserKeyDown {
   bool AltGraph = false;  // AltGr held: Key is what it types
 };
 
-struct PcKeystroke {
-  bool Gives = false;     // the key-down is a keystroke
-  bool Extended = false;  // it reads 0, then Code
-  uint8_t Code = 0;
-};
-
 // The keystroke of a key-down; none for modifiers alone, dead keys, characters outside code
 // page 866, Ctrl with a key that is not a letter, and Meta with anything but Backspace (which
 // gives Ins, for keyboards without one).
-PcKeystroke TranslateBrowserKey(const BrowserKeyDown& key);
+std::optional<Keystroke> TranslateBrowserKey(const BrowserKeyDown& key);

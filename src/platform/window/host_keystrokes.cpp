@@ -9,11 +9,7 @@
 namespace {
 
 void Push(const HostKeyDown& key) {
-  if (key.Extended) {
-    KeyboardPushExtended(key.Code);
-  } else {
-    KeyboardPush(key.Code);
-  }
+  KeyboardPush(Keystroke{key.Extended, key.Code});
 }
 
 bool IsEcho(char32_t c, char letter) {
@@ -60,7 +56,7 @@ void HostKeystrokes::Text(const std::string& utf8) {
     holding_ = false;  // the text is what the held key typed
     const int code = UnicodeToCp866(c);
     if (code >= 0) {
-      KeyboardPush(static_cast<uint8_t>(code));
+      KeyboardPush(Keystroke{false, static_cast<uint8_t>(code)});
     }
   }
 }

@@ -7,7 +7,7 @@ namespace {
 // The named keys by the SDL key that gives them, whatever the modifiers.
 struct SymKey {
   SDL_Keycode Sym;
-  PcKey Key;
+  Keystroke Key;
   bool Keypad = false;  // a keypad digit or point: Key is its meaning with Num Lock off
 };
 
@@ -53,7 +53,7 @@ constexpr SymKey SymKeys[] = {
     {SDLK_KP_PERIOD, KeyDel, true},
 };
 
-HostKeyDown Gives(PcKey key, bool held = false) {
+HostKeyDown Gives(Keystroke key, bool held = false) {
   HostKeyDown down;
   down.Gives = true;
   down.Extended = key.Extended;
@@ -82,10 +82,10 @@ HostKeyDown LetterKey(const SDL_Keysym& key) {
   }
   if ((key.mod & KMOD_ALT) != 0) {
     // Held: when the text input is not the letter, the key was AltGr and types that character.
-    down = Gives(PcKey{true, LetterScanCode(letter)}, true);
+    down = Gives(Keystroke{true, LetterScanCode(letter)}, true);
     down.Letter = letter;
   } else if ((key.mod & KMOD_CTRL) != 0) {
-    down = Gives(PcKey{false, static_cast<uint8_t>(letter - 'a' + 1)});
+    down = Gives(Keystroke{false, static_cast<uint8_t>(letter - 'a' + 1)});
     down.Letter = letter;
   }
   return down;
