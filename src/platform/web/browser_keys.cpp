@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "platform/pc/cp866.h"
+#include "platform/pc/host_modifiers.h"
 #include "platform/pc/keyboard.h"
 #include "platform/pc/utf8.h"
 
@@ -80,11 +81,25 @@ std::optional<Keystroke> Character(char32_t typed) {
   return Keystroke{false, static_cast<uint8_t>(code)};
 }
 
+// A key-down that types a character, for the modifier rules.
+HostKeyDown HostKeyDownOf(const BrowserKeyDown& key, char32_t typed) {
+  HostKeyDown down;
+  down.Letter = LetterOf(key, typed);
+  // AltGr types what Key says, whatever the browser reports of Ctrl and Alt with it.
+  down.Ctrl = key.Ctrl && !key.AltGraph;
+  down.Alt = key.Alt && !key.AltGraph;
+  return down;
+}
+
 }  // namespace
 
 std::optional<Keystroke> TranslateBrowserKey(const BrowserKeyDown& key) {
+  // Cmd's chords are the browser's own, but for the one the modifier rules give a key.
   if (key.Meta) {
-    return key.Key == "Backspace" ? std::optional<Keystroke>(KeyIns) : std::nullopt;
+    HostKeyDown chord;
+    chord.Backspace = key.Key == "Backspace";
+    chord.Cmd = true;
+    return ModifierKeystroke(chord).Key;
   }
   if (const std::optional<Keystroke> named = Named(key)) {
     return named;
@@ -93,20 +108,15 @@ std::optional<Keystroke> TranslateBrowserKey(const BrowserKeyDown& key) {
   if (typed == 0) {
     return std::nullopt;
   }
-  // AltGr types what Key says, whatever the browser reports of Ctrl and Alt with it.
-  if (key.AltGraph) {
-    return Character(typed);
+  const HostKeyDown down = HostKeyDownOf(key, typed);
+  const KeyDownKeystroke ruled = ModifierKeystroke(down);
+  // The key's text comes with its key-down: a replaceable keystroke is settled at once (Alt
+  // typing another character than its letter is an AltGr of its own, the Option key of a Mac).
+  if (ruled.Key && (!ruled.Replaceable || IsEcho(typed, ruled.Echo))) {
+    return ruled.Key;
   }
-  const char letter = LetterOf(key, typed);
-  if (key.Ctrl) {
-    return letter != 0
-               ? std::optional<Keystroke>(Keystroke{false, static_cast<uint8_t>(letter - 'a' + 1)})
-               : std::nullopt;
-  }
-  // Alt with a key that types another character than its letter is an AltGr of its own (the
-  // Option key of a Mac): the character is the keystroke, as the window takes it.
-  if (key.Alt && letter != 0 && LowerLatin(typed) == letter) {
-    return Keystroke{true, LetterScanCode(letter)};
+  if (down.Ctrl) {
+    return std::nullopt;  // Ctrl with a key that is not a letter
   }
   return Character(typed);
 }

@@ -1,6 +1,7 @@
 // The browser's key-downs made into the PC's keystrokes, the way the desktop window makes its
 // host's: the key for keys that do something, the typed character for text, the keypad by what
-// Num Lock makes it, Alt+letter as 0 and the letter's scan code, Ctrl+letter as 1 to 26.
+// Num Lock makes it, and Ctrl+letter, Alt+letter and Cmd+Backspace by the modifier rules that the
+// window follows too (platform/pc/host_modifiers.h).
 //
 // A browser names each key-down twice: Key, what it types or does under the keyboard's layout,
 // Shift and Num Lock ("a", "A", "ф", "ArrowUp", "Home" for keypad 7 with Num Lock off), and Code,
