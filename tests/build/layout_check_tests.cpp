@@ -77,6 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Probe{"src/app", "\"engine/mesh/indexed_mesh.h\"", false},
                       Probe{"src/render", "\"engine/writing/mesh_writer.h\"", false},
                       Probe{"src/platform/files", "\"engine/reading/byte_stream.h\"", false},
+                      // A header that is not there yet is judged by its folder all the same.
+                      Probe{"src/render", "\"engine/writing/not_yet_written.h\"", false},
                       Probe{"src/engine/mesh", "<assimp/scene.h>", false},
                       Probe{"src/engine/outside/module", "<assimp/scene.h>", true},
                       Probe{"src/engine/outside/module", "\"engine/mesh/indexed_mesh.h\"", false}),

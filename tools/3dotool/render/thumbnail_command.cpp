@@ -7,8 +7,7 @@
 #include "3dotool/render/thumbnail_picture.h"
 #include "3dotool/tool_messages.h"
 #include "engine/reading/text_lines.h"
-#include "engine/writing/viewer_placement.h"
-#include "geometry/depth_order.h"
+#include "geometry/adopt_object.h"
 #include "geometry/matrix.h"
 #include "model/object_file.h"
 #include "model/program_state.h"
@@ -25,10 +24,7 @@ constexpr long LargestSize = 1024;
 // icon's colours: white edges on blue.
 void DrawIconFrame(const Object3D& object) {
   InitDefaults();
-  TheObject = object;
-  ObjectLoaded = true;
-  ResetDepthOrder();
-  ProjectionDepth = LoadedProjectionDepth(object);
+  AdoptObject(object);
   FillMode = true;
   LineColor = 15;
   FillColor = 1;
