@@ -106,15 +106,15 @@ class SoakDisplay : public Display {
   }
   void PollKeys(bool block) override {
     if (!typedR_) {
-      typedR_ = KeyboardPush('R');
+      typedR_ = KeyboardPush(Keystroke{false, 'R'});
     } else if (Frames > SoakFrames && !stopped_) {
       ResidentAtEnd = ResidentKiB();
       CountSeen();
-      stopped_ = KeyboardPush('x') && KeyboardPush(Esc);
+      stopped_ = KeyboardPush(Keystroke{false, 'x'}) && KeyboardPush(Keystroke{false, Esc});
     }
     if (block && KeyboardEmpty()) {
       ADD_FAILURE() << "the viewer waits for a key after frame " << Frames;
-      KeyboardPush(Esc);
+      KeyboardPush(Keystroke{false, Esc});
     }
   }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "platform/graph/palette.h"
@@ -120,14 +121,8 @@ void WebDisplay::TakeNews() {
 void WebDisplay::TakeKeys() {
   BrowserKeyDown down;
   while (PageNextKey(down)) {
-    const PcKeystroke key = TranslateBrowserKey(down);
-    if (!key.Gives) {
-      continue;
-    }
-    if (key.Extended) {
-      KeyboardPushExtended(key.Code);
-    } else {
-      KeyboardPush(key.Code);
+    if (const std::optional<Keystroke> key = TranslateBrowserKey(down)) {
+      KeyboardPush(*key);
     }
   }
 }
