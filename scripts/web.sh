@@ -25,6 +25,7 @@ fi
 
 ensure_packages "${WEB_PACKAGES[@]}"
 export_web_tools
-emcmake cmake -S "$top" -B "$top/build-web" >/dev/null
-cmake --build "$top/build-web" -j"$(nproc)"
+cd "$top"
+cmake --preset web >/dev/null
+cmake --build --preset web -j"$(nproc)"
 echo "The site is in build-web/site; scripts/web.sh serve [PORT] serves it."
