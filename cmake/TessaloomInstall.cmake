@@ -1,5 +1,5 @@
 # What `cmake --install` puts where: the two programs, their manual pages, the desktop entry with
-# its file type and icon, the example objects and the documentation.
+# its file type, icon and thumbnailer, the example objects and the documentation.
 
 include(GNUInstallDirs)
 set(TESSALOOM_DOC_DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tessaloom)
@@ -39,7 +39,9 @@ install(CODE "
   include(\"${PROJECT_SOURCE_DIR}/cmake/install_man_pages.cmake\")")
 install(FILES desktop/tessaloom.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES desktop/tessaloom.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
-foreach(size 48 128 256)
+# File managers draw object files by their look through 3dotool thumbnail.
+install(FILES desktop/tessaloom.thumbnailer DESTINATION ${CMAKE_INSTALL_DATADIR}/thumbnailers)
+foreach(size 48 128 192 256 512)
   install(FILES desktop/icons/${size}x${size}/apps/tessaloom.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()

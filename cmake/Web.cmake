@@ -32,8 +32,14 @@ set(TESSALOOM_WEB_LINK_OPTIONS
 target_link_options(tessaloom PRIVATE ${TESSALOOM_WEB_LINK_OPTIONS})
 
 # The page around the program, and the examples a first visit finds in its folder.
-foreach(file index.html page.js page_folder.js page.css)
+foreach(file index.html page.js page_folder.js page_keys.js page_share.js page_offline.js page.css
+        sw.js manifest.webmanifest)
   configure_file(src/platform/web/page/${file} ${site}/${file} COPYONLY)
+endforeach()
+# The web app's icons are the program's own.
+foreach(size 48 192 512)
+  configure_file(desktop/icons/${size}x${size}/apps/tessaloom.png ${site}/icons/${size}x${size}.png
+                 COPYONLY)
 endforeach()
 include(cmake/TessaloomExamples.cmake)
 tessaloom_copy_examples(${site}/examples)

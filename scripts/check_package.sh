@@ -94,6 +94,22 @@ cp /usr/bin/3dotool "$planted/alone/"
 examples=/usr/share/tessaloom/examples
 [ -f "$examples/house.3do" ] || fail "the examples are not installed"
 desktop-file-validate /usr/share/applications/tessaloom.desktop
+# The thumbnailer, run as a file manager runs it: its Exec line with the size, the input and the
+# output put in, giving a picture of that size.
+thumbnailer=/usr/share/thumbnailers/tessaloom.thumbnailer
+[ -f "$thumbnailer" ] || fail "the thumbnailer is not installed"
+grep -qx "TryExec=3dotool" "$thumbnailer" || fail "the thumbnailer's TryExec"
+grep -qx "MimeType=application/x-tessaloom-object;" "$thumbnailer" || fail "the thumbnailer's MimeType"
+exec_line="$(sed -n 's/^Exec=//p' "$thumbnailer")"
+for code in %s %i %o; do
+  case "$exec_line" in *"$code"*) ;; *) fail "the thumbnailer's Exec has no $code" ;; esac
+done
+exec_line="${exec_line//%s/128}"
+exec_line="${exec_line//%i/$examples/house.3do}"
+exec_line="${exec_line//%o/$work/thumbnail.png}"
+eval "$exec_line" || fail "the thumbnailer's Exec line failed"
+file "$work/thumbnail.png" | grep -q "PNG image data, 128 x 128, 8-bit/color RGBA" ||
+  fail "the thumbnailer gives no 128x128 picture: $(file "$work/thumbnail.png")"
 # Display Object, a shot of the viewer's first frame, back, Save Object over the example (refused:
 # one key for the notice), Quit.
 mkdir "$work/run"
@@ -125,7 +141,7 @@ fi
 
 $sudo apt-get purge -y -q tessaloom </dev/null
 for path in /usr/bin/tessaloom /usr/bin/3dotool /usr/lib/tessaloom /usr/share/tessaloom \
-  /usr/share/doc/tessaloom; do
+  /usr/share/doc/tessaloom "$thumbnailer"; do
   [ ! -e "$path" ] || fail "$path is left after the removal"
 done
 echo "check_package: the package installs, runs and removes cleanly"

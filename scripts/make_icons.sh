@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes the application icon from the program's own render of the example house and writes it
-# into desktop/icons/ (PNG at 48, 128 and 256 pixels, committed). Run it again after a change
+# into desktop/icons/ (PNG at 48, 128, 192, 256 and 512 pixels, committed; the web page's
+# manifest takes 48, 192 and 512). Run it again after a change
 # to the viewer's drawing or to the house.
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

@@ -4,9 +4,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "3dotool/commands.h"
 #include "app/startup.h"
+#include "model/load_rule.h"
 #include "platform/pc/display.h"
 #include "platform/web/web_display.h"
 
@@ -16,13 +18,24 @@ int ImportFitted(const std::string& in, const std::string& out) {
   return RunImport({in, out, "--fit"});
 }
 
+bool IsObjectFile(const std::vector<uint8_t>& bytes, std::string& reason) {
+  const ObjectFileLoad load = ObjectFromFileBytes(bytes);
+  if (!load.Accepted) {
+    reason = load.Reason + (load.Detail.empty() ? "" : " " + load.Detail);
+  }
+  return load.Accepted;
+}
+
 }  // namespace
 
 int main() {
   // Emscripten starts with a file creation mask of 0777, which would make every saved file
   // unreadable; the usual one instead.
   umask(022);
-  std::unique_ptr<Display> display = CreateWebDisplay(ImportFitted);
+  FileTakers takers;
+  takers.Import = ImportFitted;
+  takers.Check = IsObjectFile;
+  std::unique_ptr<Display> display = CreateWebDisplay(takers);
   SetDisplay(display.get());
   ProgramMain();
   SetDisplay(nullptr);

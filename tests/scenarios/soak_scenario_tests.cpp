@@ -8,8 +8,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "geometry/adopt_object.h"
 #include "geometry/centroid.h"
-#include "geometry/depth_order.h"
 #include "geometry/matrix.h"
 #include "model/object3d.h"
 #include "model/program_state.h"
@@ -145,14 +145,11 @@ class SoakDisplay : public Display {
 
 TEST(LongRun, AutomaticRotationForAHundredThousandFrames) {
   InitDefaults();
-  TheObject = SampleCube(200);
-  ObjectLoaded = true;
-  ResetDepthOrder();
+  AdoptObject(SampleCube(200));
   FillMode = true;
   CurrentMatrix = IdentityMatrix;
   SoakDisplay display;
   ObjectCentroid(display.Start);
-  ProjectionDepth = display.Start.Z / Real48FromInt(2);
   const double startReach = ObjectExtent(display.Start).Reach;
   ResidentKiB();
   KeyboardClear();

@@ -3,10 +3,11 @@
 #include "3dotool/command_line.h"
 #include "3dotool/commands.h"
 #include "3dotool/file_guard.h"
+#include "3dotool/object_info.h"
 #include "3dotool/tool_messages.h"
 #include "engine/writing/mesh_object.h"
 #include "engine/writing/mesh_writer.h"
-#include "engine/writing/object_file.h"
+#include "model/object_file.h"
 #include "platform/files/file_writer.h"
 #include "platform/pc/escaped_text.h"
 

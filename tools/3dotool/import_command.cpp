@@ -7,8 +7,8 @@
 #include "engine/reading/model_reader.h"
 #include "engine/reduction/model_fit.h"
 #include "engine/writing/mesh_object.h"
-#include "engine/writing/object_file.h"
 #include "engine/writing/viewer_placement.h"
+#include "model/object_file.h"
 #include "platform/files/piecewise_read.h"
 
 namespace {

@@ -39,7 +39,7 @@ EM_JS(char*, PageNextFileJs, (), {
   if (!file) {
     return 0;
   }
-  var text = file.path + "\n" + file.name;
+  var text = (file.shared ? "s" : "g") + file.path + "\n" + file.name;
   var size = lengthBytesUTF8(text) + 1;
   var out = _malloc(size);
   stringToUTF8(text, out, size);
@@ -111,13 +111,14 @@ bool PageNextKey(BrowserKeyDown& key) {
   return true;
 }
 
-bool PageNextFile(std::string& path, std::string& name) {
+bool PageNextFile(std::string& path, std::string& name, bool& shared) {
   const std::string both = Adopt(PageNextFileJs());
   const size_t split = both.find('\n');
-  if (split == std::string::npos) {
+  if (both.empty() || split == std::string::npos) {
     return false;
   }
-  path = both.substr(0, split);
+  shared = both[0] == 's';
+  path = both.substr(1, split - 1);
   name = both.substr(split + 1);
   return true;
 }

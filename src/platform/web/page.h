@@ -30,8 +30,8 @@ void PageWaitForNews();
 // The oldest key-down the page holds for the program; false when there is none.
 bool PageNextKey(BrowserKeyDown& key);
 // The oldest file the page was given and has written to path for the program, under the name
-// it came with; false when there is none.
-bool PageNextFile(std::string& path, std::string& name);
+// it came with, shared when it came with a link to the page; false when there is none.
+bool PageNextFile(std::string& path, std::string& name, bool& shared);
 // Tells the user on the page what became of a file the page was given.
 void PageTellFile(const std::string& text, bool refused);
 

@@ -102,6 +102,21 @@ TakenIn StoreObjectFile(const std::string& path, const std::string& name,
   return Store(bytes, name, stored, "stored");
 }
 
+// An object that came with a link: stored only when the editor would load it.
+TakenIn StoreSharedObject(const std::string& path, const std::string& name,
+                          const std::string& stored, ObjectChecker check) {
+  std::vector<uint8_t> bytes;
+  std::string refusal;
+  if (!ReadTaken(path, name, bytes, refusal)) {
+    return Refused(refusal);
+  }
+  std::string reason;
+  if (check == nullptr || !check(bytes, reason)) {
+    return Refused("The link's object " + name + " is refused: " + reason + " Nothing was added.");
+  }
+  return Store(bytes, name, stored, "added from the link");
+}
+
 // The import writes beside the page's copy of the file first; what it refuses (a picture, a
 // format it does not read, a model without faces) it tells in its own words.
 TakenIn ImportMesh(const std::string& path, const std::string& name, const std::string& stored,
@@ -153,13 +168,17 @@ std::string ObjectNameFor(const std::string& name) {
   return base + extension;
 }
 
-TakenIn TakeInFile(const std::string& path, const std::string& name, MeshImporter importer) {
+TakenIn TakeInFile(const std::string& path, const std::string& name, bool shared,
+                   const FileTakers& takers) {
   const std::string stored = FreeName(ObjectNameFor(name));
   if (stored.empty()) {
     return Refused(name + ": every name like " + ObjectNameFor(name) + " is in use.");
   }
+  if (shared) {
+    return StoreSharedObject(path, name, stored, takers.Check);
+  }
   if (EndsWithObjectExtension(name)) {
     return StoreObjectFile(path, name, stored);
   }
-  return ImportMesh(path, name, stored, importer);
+  return ImportMesh(path, name, stored, takers.Import);
 }

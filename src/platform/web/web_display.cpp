@@ -17,7 +17,7 @@ namespace {
 
 class WebDisplay final : public Display {
  public:
-  explicit WebDisplay(MeshImporter importer) : importer_(importer), start_(emscripten_get_now()) {}
+  explicit WebDisplay(const FileTakers& takers) : takers_(takers), start_(emscripten_get_now()) {}
   ~WebDisplay() override;
 
   bool OpenScreen(int /*width*/, int /*height*/) override { return true; }
@@ -33,7 +33,7 @@ class WebDisplay final : public Display {
   void TakeKeys();
   void TakeFiles();
 
-  MeshImporter importer_;
+  FileTakers takers_;
   double start_;
   uint32_t lastTurn_ = 0;
   bool presentedValid_ = false;
@@ -135,8 +135,9 @@ void WebDisplay::TakeKeys() {
 void WebDisplay::TakeFiles() {
   std::string path;
   std::string name;
-  while (PageNextFile(path, name)) {
-    const TakenIn taken = TakeInFile(path, name, importer_);
+  bool shared = false;
+  while (PageNextFile(path, name, shared)) {
+    const TakenIn taken = TakeInFile(path, name, shared, takers_);
     std::remove(path.c_str());
     PageTellFile(taken.Text, !taken.Taken);
   }
@@ -152,8 +153,8 @@ void PresentAtHalt() {
 
 }  // namespace
 
-std::unique_ptr<Display> CreateWebDisplay(MeshImporter importer) {
-  auto display = std::make_unique<WebDisplay>(importer);
+std::unique_ptr<Display> CreateWebDisplay(const FileTakers& takers) {
+  auto display = std::make_unique<WebDisplay>(takers);
   static bool registered = false;
   if (!registered) {
     registered = true;

@@ -16,5 +16,5 @@
 
 constexpr uint32_t PollTurnMs = 20;
 
-// A display for the page; meshes given to it are converted by importer.
-std::unique_ptr<Display> CreateWebDisplay(MeshImporter importer);
+// A display for the page; files given to it are taken in by takers (take_in.h).
+std::unique_ptr<Display> CreateWebDisplay(const FileTakers& takers);

@@ -18,11 +18,13 @@
 //   lines        the lines the program wrote; exitStatus once it has ended
 
 var Module = (function () {
-  const largestFile = 16 << 20;
+  // What the page's memory holds at once beside the program; the import has its own limits.
+  const largestFile = 512 << 20;
   const screen = document.getElementById("screen");
   const context = screen.getContext("2d", { alpha: false });
   const hint = document.getElementById("hint");
   const told = document.getElementById("told");
+  const toldBox = document.getElementById("told-box");
   const keys = [];
   const files = [];
   let wake = null;
@@ -91,11 +93,16 @@ var Module = (function () {
     (error ? console.warn : console.log)(line);
   }
 
-  function tellFile(text, refused) {
+  // Each file's result a line of its own, kept until the user closes the list.
+  function tellFile(text, refused, changedFolder = !refused) {
     status.told.push({ text, refused });
-    told.textContent = text;
-    told.classList.toggle("refused", refused);
-    if (!refused) {
+    const line = document.createElement("li");
+    line.textContent = text;
+    line.classList.toggle("refused", refused);
+    told.appendChild(line);
+    toldBox.hidden = false;
+    line.scrollIntoView({ block: "nearest" });
+    if (changedFolder) {
       folder.list();
     }
   }
@@ -138,7 +145,7 @@ var Module = (function () {
     if (event.isComposing) {
       return;
     }
-    keys.push({
+    giveKey({
       key: event.key,
       code: event.code,
       ctrl: event.ctrlKey,
@@ -146,6 +153,14 @@ var Module = (function () {
       meta: event.metaKey,
       altGraph: Boolean(event.getModifierState && event.getModifierState("AltGraph")),
     });
+  }
+
+  // A key-down for the program, from the keyboard or the on-screen keys.
+  function giveKey(record) {
+    if (status.state === "ended") {
+      return;
+    }
+    keys.push(record);
     wakeProgram();
   }
 
@@ -157,15 +172,22 @@ var Module = (function () {
         continue;
       }
       if (file.size > largestFile) {
-        tellFile(file.name + ": larger than 16 MiB; not an object.", true);
+        tellFile(file.name + ": larger than " + (largestFile >> 20) + " MiB, more than this page " +
+          "takes in; the desktop tool imports it.", true);
         continue;
       }
-      // The extension stays: the import tells OBJ from OFF by it.
-      const extension = (/\.[A-Za-z0-9]{1,8}$/.exec(file.name) || [""])[0];
-      const path = "/tmp/take-in-" + ++fileCount + extension;
-      Module.FS.writeFile(path, new Uint8Array(await file.arrayBuffer()));
-      files.push({ path, name: file.name });
+      giveFile(new Uint8Array(await file.arrayBuffer()), file.name, false);
     }
+  }
+
+  // A file for the program to take into its folder; shared: it came with a link, and comes in
+  // only as an object the editor loads.
+  function giveFile(bytes, name, shared) {
+    // The extension stays: the import tells OBJ from OFF by it.
+    const extension = (/\.[A-Za-z0-9]{1,8}$/.exec(name) || [""])[0];
+    const path = "/tmp/take-in-" + ++fileCount + extension;
+    Module.FS.writeFile(path, bytes);
+    files.push({ path, name, shared });
     wakeProgram();
   }
 
@@ -207,10 +229,24 @@ var Module = (function () {
       }
     });
     document.getElementById("again").addEventListener("click", () => location.reload());
+    document.getElementById("told-close").addEventListener("click", () => {
+      toldBox.hidden = true;
+      told.replaceChildren();
+      screen.focus();
+    });
+    touchKeys(giveKey, fit);
   }
 
   const folder = pageFolder(tellFile, () => screen.focus());
   watchPage();
+  if (location.protocol === "file:") {
+    // The program's code cannot be fetched from a file: say how to serve it instead.
+    document.getElementById("served-only").hidden = false;
+    hint.textContent = "Not served: see above.";
+  } else {
+    keepOffline();
+    sharedObjects(started, (bytes, name) => giveFile(bytes, name, true), tellFile);
+  }
 
   return {
     print: (line) => say(line, false),
