@@ -6,9 +6,9 @@
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 . "$top/scripts/packages.sh"
-ensure_packages "${BUILD_PACKAGES[@]}" "${ICON_PACKAGES[@]}"
-cmake -S "$top" -B "$top/build" >/dev/null
-cmake --build "$top/build" -j"$(nproc)" --target 3dotool
+ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_BUILD_PACKAGES[@]}" "${ICON_PACKAGES[@]}"
+(cd "$top" && cmake --preset dev >/dev/null &&
+  cmake --build --preset dev -j"$(nproc)" --target 3dotool)
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 # Filled, white edges on blue, the projection plane far enough for the house to fill the screen

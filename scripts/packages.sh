@@ -1,5 +1,5 @@
 # Installs the Debian packages given as arguments that are not installed yet.
-# Sourced by run.sh and test.sh; uses sudo when not run as root.
+# Sourced by the scripts; uses sudo when not run as root.
 ensure_packages() {
   local missing=()
   local pkg
@@ -25,10 +25,13 @@ ensure_packages() {
 # simplifies them with meshoptimizer.
 BUILD_PACKAGES=(g++ make cmake pkg-config libpng-dev libsdl2-dev libx11-dev libassimp-dev
                 libmeshoptimizer-dev)
-# What the tests need besides: GoogleTest, for the window's tests a virtual X server, a key
-# sender and a window manager to run on it, and GMP for the fuzz targets' exact reference, which
-# the tests replay.
-TEST_PACKAGES=(googletest libgtest-dev xvfb xdotool xauth openbox libgmp-dev)
+# What building the tests needs besides, and so configuring the build that holds them (the dev
+# preset, which scripts/run.sh builds too): GoogleTest, and GMP for the fuzz targets' exact
+# reference, which the tests replay.
+TEST_BUILD_PACKAGES=(googletest libgtest-dev libgmp-dev)
+# What running them needs besides: for the window's tests a virtual X server, a key sender and a
+# window manager to run on it.
+TEST_PACKAGES=("${TEST_BUILD_PACKAGES[@]}" xvfb xdotool xauth openbox)
 # What the fuzz targets need: clang and its fuzzer and sanitizer runtimes, and GMP.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev libgmp-dev)
 # What scripts/make_icons.sh needs: Python's imaging library.

@@ -31,7 +31,7 @@ export_web_tools
 # of the installed version, built by emscripten.
 meshopt_version="$(dpkg-query -W -f='${source:Version}' libmeshoptimizer-dev)"
 meshopt_source="$(debian_source meshoptimizer "$meshopt_version" "$top/build-web/sources")"
-emcmake cmake -S "$top" -B "$top/build-web" -DTESSALOOM_MESHOPTIMIZER_SOURCE="$meshopt_source" \
-  >/dev/null
-cmake --build "$top/build-web" -j"$(nproc)"
+cd "$top"
+cmake --preset web -DTESSALOOM_MESHOPTIMIZER_SOURCE="$meshopt_source" >/dev/null
+cmake --build --preset web -j"$(nproc)"
 echo "The site is in build-web/site; scripts/web.sh serve [PORT] serves it."

@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "3dotool/commands.h"
-#include "platform/files/file_writer.h"
+#include "knobs/write_knobs.h"
 #include "support/example_objects.h"
 #include "support/scenario.h"
 #include "support/small_disk.h"
