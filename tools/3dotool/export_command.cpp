@@ -3,10 +3,11 @@
 #include "3dotool/command_line.h"
 #include "3dotool/commands.h"
 #include "3dotool/file_guard.h"
+#include "3dotool/object_info.h"
 #include "3dotool/tool_messages.h"
 #include "engine/writing/mesh_object.h"
 #include "engine/writing/mesh_writer.h"
-#include "engine/writing/object_file.h"
+#include "model/object_file.h"
 #include "platform/files/file_writer.h"
 #include "platform/pc/escaped_text.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 struct ExportFormat {
   const char* Name;  // as --format takes it, and the extension after the point
-  std::string (*Write)(const Mesh&, const std::string&);
+  std::string (*Write)(const IndexedMesh&, const std::string&);
 };
 
 // A polygon of fewer points is no face in any of the formats (and import refuses one): it is
@@ -41,12 +42,15 @@ const ExportFormat* ChosenFormat(const CommandWords& split, const std::string& o
 }
 
 // Leaves out the polygons too short to be faces, each with a warning.
-void LeaveOutShortPolygons(const std::string& name, Mesh& mesh) {
-  Mesh kept;
-  for (size_t i = 0; i < mesh.Faces.size(); ++i) {
-    const size_t points = mesh.Faces[i].Points.size();
+void LeaveOutShortPolygons(const std::string& name, IndexedMesh& mesh) {
+  IndexedMesh kept;
+  kept.Points = mesh.Points;
+  for (size_t i = 0; i < FaceCount(mesh); ++i) {
+    const size_t points = FaceSize(mesh, i);
     if (points >= FewestPoints) {
-      kept.Faces.push_back(mesh.Faces[i]);
+      kept.Corners.insert(kept.Corners.end(), mesh.Corners.begin() + FaceBegin(mesh, i),
+                          mesh.Corners.begin() + mesh.FaceEnds[i]);
+      kept.FaceEnds.push_back(static_cast<uint32_t>(kept.Corners.size()));
     } else {
       ReportFileWarning(name, "polygon " + std::to_string(i + 1) + " has " +
                                   (points == 0 ? std::string("no points")
@@ -55,7 +59,7 @@ void LeaveOutShortPolygons(const std::string& name, Mesh& mesh) {
                                   "; left out.");
     }
   }
-  mesh = kept;
+  mesh = std::move(kept);
 }
 
 }  // namespace
@@ -75,6 +79,10 @@ int RunExport(const std::vector<std::string>& words) {
                                 : "export: the output name must end in .obj, .off, .stl or "
                                   ".ply, or --format must name the format.");
   }
+  if (!OutputAllowed("export", out, {in}, OutputKind::Model, split.Options.count(ForceOption) != 0,
+                     reason)) {
+    return ReportFileError(out, reason);
+  }
   ObjectFileRead read;
   if (!ReadObjectFile(in, read, reason)) {
     return ReportFileError(in, reason);
@@ -85,15 +93,11 @@ int RunExport(const std::vector<std::string>& words) {
   for (const std::string& warning : ObjectFileWarnings(read)) {
     ReportFileWarning(in, warning);
   }
-  Mesh mesh = ObjectToMesh(read.Load.Object);
+  IndexedMesh mesh = ObjectToMesh(read.Load.Object);
   LeaveOutShortPolygons(in, mesh);
   // Escaped: a name is one line of a comment, whatever characters it holds.
   const std::string heading = "exported by 3dotool from " + EscapeControls(in);
   const std::string text = format->Write(mesh, heading);
-  if (!OutputAllowed("export", out, {in}, OutputKind::Model, split.Options.count(ForceOption) != 0,
-                     reason)) {
-    return ReportFileError(out, reason);
-  }
   if (!ReplaceFile(out, reinterpret_cast<const uint8_t*>(text.data()), text.size(), reason)) {
     return ReportFileError(out, reason);
   }

@@ -8,6 +8,18 @@
 
 namespace {
 
+bool IsObjKeyword(std::string_view word) {
+  for (const char* keyword :
+       {"v",    "vt",    "vn",     "vp",     "f",          "l",        "p",      "o",
+        "g",    "s",     "mtllib", "usemtl", "usemap",     "maplib",   "cstype", "deg",
+        "curv", "curv2", "surf",   "lod",    "shadow_obj", "trace_obj"}) {
+    if (word == keyword) {
+      return true;
+    }
+  }
+  return false;
+}
+
 bool IsBlank(char c) {
   return static_cast<unsigned char>(c) <= ' ';
 }
@@ -242,4 +254,8 @@ bool ReadObjMesh(StreamBuffer& in, const ReadLimits& limits, IndexedMesh& mesh,
     return false;
   }
   return true;
+}
+
+bool LooksLikeObj(const ModelStart& start) {
+  return IsObjKeyword(FirstStartWord(start));
 }

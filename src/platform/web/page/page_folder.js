@@ -106,6 +106,7 @@ function pageFolder(tellFile, onChosen) {
         onChosen();
       });
       item.appendChild(link);
+      addShareButton(item, name, () => Module.FS.readFile(folder + "/" + name), tellFile);
       list.appendChild(item);
     }
   }
