@@ -1,5 +1,6 @@
 // 3dotool export IN.3do OUT [--format obj|off|stl|ply]: an object file into an exchange
 // format, chosen by the option or by OUT's extension.
+#include "3dotool/command_files.h"
 #include "3dotool/command_line.h"
 #include "3dotool/commands.h"
 #include "3dotool/file_guard.h"
@@ -79,16 +80,12 @@ int RunExport(const std::vector<std::string>& words) {
                                 : "export: the output name must end in .obj, .off, .stl or "
                                   ".ply, or --format must name the format.");
   }
-  if (!OutputAllowed("export", out, {in}, OutputKind::Model, split.Options.count(ForceOption) != 0,
-                     reason)) {
-    return ReportFileError(out, reason);
+  if (const int status = CheckCommandOutput("export", split, OutputKind::Model); status != ExitOk) {
+    return status;
   }
   ObjectFileRead read;
-  if (!ReadObjectFile(in, read, reason)) {
-    return ReportFileError(in, reason);
-  }
-  if (!read.Load.Accepted) {
-    return ReportFileError(in, RefusalText(read.Load));
+  if (const int status = ReadLoadableObject(in, read); status != ExitOk) {
+    return status;
   }
   for (const std::string& warning : ObjectFileWarnings(read)) {
     ReportFileWarning(in, warning);

@@ -3,6 +3,7 @@
 // or with --as-shown as the window shows it (640x480, as Ctrl+F5 writes it).
 #include <cmath>
 
+#include "3dotool/command_files.h"
 #include "3dotool/command_line.h"
 #include "3dotool/commands.h"
 #include "3dotool/file_guard.h"
@@ -81,16 +82,13 @@ int RunRender(const std::vector<std::string>& words) {
         "render: the picture's name must end in .png, the format it is "
         "written in.");
   }
-  if (!OutputAllowed("render", out, {in}, OutputKind::Picture,
-                     split.Options.count(ForceOption) != 0, reason)) {
-    return ReportFileError(out, reason);
+  if (const int status = CheckCommandOutput("render", split, OutputKind::Picture);
+      status != ExitOk) {
+    return status;
   }
   ObjectFileRead read;
-  if (!ReadObjectFile(in, read, reason)) {
-    return ReportFileError(in, reason);
-  }
-  if (!read.Load.Accepted) {
-    return ReportFileError(in, RefusalText(read.Load));
+  if (const int status = ReadLoadableObject(in, read); status != ExitOk) {
+    return status;
   }
   if (!SetUpView(split, read.Load.Object, reason)) {
     return ReportUsageError("render: " + reason);
