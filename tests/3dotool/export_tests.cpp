@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "model/object_codec.h"
+#include "model/real48.h"
 #include "support/tool_run.h"
 
 namespace {
@@ -28,8 +29,7 @@ int CountLines(const std::string& text, const std::string& start) {
 
 TEST(ToolExport, SharedCornersAreWrittenOnce) {
   const std::string dir = MakeTempDir();
-  WriteFileBytes(dir + "/cube.obj", CubeObj);
-  ASSERT_EQ(RunTool(dir, {"import", "cube.obj", "cube.3do"}).Status, 0);
+  ASSERT_EQ(ImportModel(dir, {"cube.obj", CubeObj, {}, "cube.3do"}).Status, 0);
   const RunResult obj = RunTool(dir, {"export", "cube.3do", "back.obj"});
   ASSERT_EQ(obj.Status, 0) << obj.Err;
   const std::string text = ReadFileBytes(dir + "/back.obj");
@@ -45,21 +45,26 @@ TEST(ToolExport, SharedCornersAreWrittenOnce) {
 }
 
 // An object of awkward values (thirds, tiny and huge magnitudes, the largest and the smallest
-// the 6-byte real holds, a pentagon, a one-point polygon) goes out and comes back in byte for
+// the 6-byte real holds, a pentagon) goes out and comes back in byte for
 // byte, through either format.
 TEST(ToolExport, RoundTripKeepsEveryCoordinate) {
   const std::string dir = MakeTempDir();
-  WriteFileBytes(dir + "/odd.obj",
-                 "v 0.333333333333333 -1e-30 7\nv 1e30 2 -3.1\nv -0.1 0.2 0.3\n"
-                 "v 5 5 5\nv 6 6 6\n"
-                 "v -170141183460314489226776631181521715200 2.938735877055718769921841e-39 0\n"
-                 "f 1 2 3 4 5\nf 3\nf 5 4 3 2 6\n");
-  ASSERT_EQ(RunTool(dir, {"import", "odd.obj", "odd.3do"}).Status, 0);
+  ASSERT_EQ(
+      ImportModel(dir,
+                  {"odd.obj",
+                   "v 0.333333333333333 -1e-30 7\nv 1e30 2 -3.1\nv -0.1 0.2 0.3\n"
+                   "v 5 5 5\nv 6 6 6\n"
+                   "v -170141183460314489226776631181521715200 2.938735877055718769921841e-39 0\n"
+                   "f 1 2 3 4 5\nf 5 4 3 2 6\n",
+                   {},
+                   "odd.3do"})
+          .Status,
+      0);
   const std::string original = ReadFileBytes(dir + "/odd.3do");
   for (const char* format : {"obj", "off"}) {
     const std::string exported = std::string("odd2.") + format;
     ASSERT_EQ(RunTool(dir, {"export", "odd.3do", exported}).Status, 0) << format;
-    const RunResult back = RunTool(dir, {"import", exported, "again.3do"});
+    const RunResult back = ImportModel(dir, {exported, std::nullopt, {}, "again.3do"});
     ASSERT_EQ(back.Status, 0) << back.Err;
     EXPECT_EQ(ReadFileBytes(dir + "/again.3do"), original) << format;
   }
@@ -81,7 +86,7 @@ TEST(ToolExport, EveryFormatComesBackAsTheSameObject) {
     command.insert(command.end(), words.begin(), words.end());
     const RunResult out = RunTool(dir, command);
     ASSERT_EQ(out.Status, 0) << words[0] << out.Err;
-    const RunResult back = RunTool(dir, {"import", words[0], "again.3do"});
+    const RunResult back = ImportModel(dir, {words[0], std::nullopt, {}, "again.3do"});
     ASSERT_EQ(back.Status, 0) << words[0] << back.Err;
     EXPECT_EQ(ReadFileBytes(dir + "/again.3do"), original) << words[0];
   }
@@ -96,16 +101,21 @@ TEST(ToolExport, EveryFormatComesBackAsTheSameObject) {
 // for byte through OBJ and OFF whatever they are.
 TEST(ToolExport, KeptFacesRoundTripByteForByte) {
   const std::string dir = MakeTempDir();
-  WriteFileBytes(dir + "/two.obj", "v 0 0 1\nv 1 0 1\nv 1 1 1\nv 0 1 1\nf 1 2 3\nf 1 3 4\n");
-  ASSERT_EQ(RunTool(dir, {"import", "two.obj", "two.3do", "--no-merge"}).Status, 0);
+  ASSERT_EQ(ImportModel(dir, {"two.obj",
+                              "v 0 0 1\nv 1 0 1\nv 1 1 1\nv 0 1 1\nf 1 2 3\nf 1 3 4\n",
+                              {"--no-merge"},
+                              "two.3do"})
+                .Status,
+            0);
   const std::string original = ReadFileBytes(dir + "/two.3do");
   EXPECT_EQ(ReadObject(dir + "/two.3do").PolygonCount, 2);
   for (const char* name : {"two2.obj", "two2.off"}) {
     ASSERT_EQ(RunTool(dir, {"export", "two.3do", name}).Status, 0) << name;
-    ASSERT_EQ(RunTool(dir, {"import", name, "again.3do", "--no-merge"}).Status, 0) << name;
+    ASSERT_EQ(ImportModel(dir, {name, std::nullopt, {"--no-merge"}, "again.3do"}).Status, 0)
+        << name;
     EXPECT_EQ(ReadFileBytes(dir + "/again.3do"), original) << name;
   }
-  ASSERT_EQ(RunTool(dir, {"import", "two2.obj", "merged.3do"}).Status, 0);
+  ASSERT_EQ(ImportModel(dir, {"two2.obj", std::nullopt, {}, "merged.3do"}).Status, 0);
   EXPECT_EQ(ReadObject(dir + "/merged.3do").PolygonCount, 1);
 }
 
@@ -131,18 +141,33 @@ TEST(ToolExport, FilesTheEditorRefusesAreNotConverted) {
   }
 }
 
-TEST(ToolExport, PolygonsWithoutPointsAreLeftOut) {
+// A polygon of fewer than three points is no face in any format, and import would refuse it.
+TEST(ToolExport, PolygonsOfFewerThanThreePointsAreLeftOut) {
   const std::string dir = MakeTempDir();
   Object3D object;
-  object.PolygonCount = 2;
-  object.Polygons[1].PointCount = 1;
+  object.PolygonCount = 4;
+  for (int i = 0; i < 4; ++i) {
+    object.Polygons[i].PointCount = i;
+    for (int j = 0; j < i; ++j) {
+      object.Polygons[i].Points[j].Z = Real48FromText(std::to_string(j + 1));
+      object.Polygons[i].Points[j].X = Real48FromText(std::to_string(j == 1 ? 1 : 0));
+      object.Polygons[i].Points[j].Y = Real48FromText(std::to_string(j == 2 ? 1 : 0));
+    }
+  }
   uint8_t bytes[ObjectFileSize];
   EncodeObject(object, bytes);
   WriteFileBytes(dir + "/holey.3do", std::string(bytes, bytes + ObjectFileSize));
-  const RunResult run = RunTool(dir, {"export", "holey.3do", "holey.off"});
-  ASSERT_EQ(run.Status, 0) << run.Err;
-  EXPECT_NE(run.Err.find("polygon 1 has no points"), std::string::npos) << run.Err;
-  EXPECT_NE(ReadFileBytes(dir + "/holey.off").find("\n1 1 0\n0 0 0\n1 0\n"), std::string::npos);
+  for (const char* out : {"holey.off", "holey.obj", "holey.ply", "holey.stl"}) {
+    const RunResult run = RunTool(dir, {"export", "holey.3do", out});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Err,
+              "3dotool: holey.3do: warning: polygon 1 has no points; left out.\n"
+              "3dotool: holey.3do: warning: polygon 2 has only 1 point; left out.\n"
+              "3dotool: holey.3do: warning: polygon 3 has only 2 points; left out.\n");
+    const RunResult back = RunTool(dir, {"import", out, "back.3do", "--force"});
+    ASSERT_EQ(back.Status, 0) << back.Err;
+    EXPECT_EQ(ReadObject(dir + "/back.3do").PolygonCount, 1) << out;
+  }
 }
 
 TEST(ToolExport, MissingInputFails) {

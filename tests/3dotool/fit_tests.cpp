@@ -46,8 +46,7 @@ Placement Measure(const Object3D& o) {
 
 Placement ImportFitted(const std::string& obj) {
   const std::string dir = MakeTempDir();
-  WriteFileBytes(dir + "/in.obj", obj);
-  const RunResult run = RunTool(dir, {"import", "in.obj", "out.3do", "--fit"});
+  const RunResult run = ImportModel(dir, "in.obj", obj, {"--fit"});
   EXPECT_EQ(run.Status, 0) << run.Err;
   return Measure(ReadObject(dir + "/out.3do"));
 }
@@ -78,12 +77,12 @@ TEST(ToolFit, WideObjectsAreLimitedByTheWidth) {
 }
 
 TEST(ToolFit, DegenerateObjectsStayInFrontOfTheEye) {
-  // A line along the line of sight, and a single point.
-  Placement p = ImportFitted("v 3 3 0\nv 3 3 10\nf 1 2\n");
+  // A line along the line of sight, and a single point, as faces of three corners.
+  Placement p = ImportFitted("v 3 3 0\nv 3 3 10\nv 3 3 5\nf 1 3 2\n");
   EXPECT_NEAR(p.MaxAbsX, 0, 1e-6);
   EXPECT_NEAR(p.MaxZ - p.MinZ, 240, 1e-6);
   EXPECT_GT(p.MinZ, 0);
-  p = ImportFitted("v 3 3 3\nf 1\n");
+  p = ImportFitted("v 3 3 3\nf 1 1 1\n");
   EXPECT_NEAR(p.MaxAbsX, 0, 1e-6);
   EXPECT_NEAR(p.MinZ, 500, 1e-6);
 }

@@ -1,10 +1,13 @@
-// Real signals sent to real processes held in the middle of a save (the test build's
+// Real signals sent to real processes held in the middle of a save (the tests' builds'
 // TESSALOOM_SAVE_STALL_MS), and the leftovers of a process killed outright.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <string.h>
+#include <sys/stat.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 
 #include "support/menu_keys.h"
@@ -28,7 +31,7 @@ std::string EditorFolder() {
 }
 
 StartedProgram StartStalledEditor(const std::string& dir) {
-  return StartProgram({TESSALOOM_EXE, "--headless", "--keys", ".keys"}, dir, SaveStalled);
+  return StartProgram({TESSALOOM_KNOBS_EXE, "--headless", "--keys", ".keys"}, dir, SaveStalled);
 }
 
 TEST(SaveSignals, EachSignalRemovesTheTemporaryFileAndEndsTheProgramByIt) {
@@ -50,7 +53,7 @@ TEST(SaveSignals, TheToolsWriteIsGuardedAlike) {
   const std::string dir = MakeTempDir();
   WriteFileBytes(dir + "/cube.3do", Loaded);
   const StartedProgram tool =
-      StartProgram({THREEDOTOOL_EXE, "render", "cube.3do", "out.png"}, dir, SaveStalled);
+      StartProgram({THREEDOTOOL_KNOBS_EXE, "render", "cube.3do", "out.png"}, dir, SaveStalled);
   ASSERT_FALSE(AwaitTemporaryFile(dir, 1).empty());
   kill(tool.Pid, SIGTERM);
   const RunResult end = FinishProgram(tool, std::chrono::seconds(20));
@@ -58,14 +61,17 @@ TEST(SaveSignals, TheToolsWriteIsGuardedAlike) {
   EXPECT_EQ(NamesIn(dir), (std::vector<std::string>{"cube.3do"}));
 }
 
-// Killed outright, a save leaves its temporary file; a later save in the folder removes it, but
-// not while the process that writes it lives, even when another process saves beside it.
+// Killed outright, a save leaves its temporary file; a later save in the folder removes it once
+// it is minutes old, but not while the process that writes it holds its lock, even when another
+// process saves beside it.
 TEST(SaveSignals, LeftoverOfAKilledSaveGoesWithTheNextSaveOnceItsProcessIsGone) {
   const std::string dir = EditorFolder();
   const StartedProgram editor = StartStalledEditor(dir);
   const std::string temporary = AwaitTemporaryFile(dir, ObjectFileSize / 2);
   ASSERT_FALSE(temporary.empty());
-  WriteFileBytes(dir + "/part.obj", "v 0 0 1\nf 1\n");
+  const struct timespec hourAgo[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, (dir + "/" + temporary).c_str(), hourAgo, 0), 0);
+  WriteFileBytes(dir + "/part.obj", "v 0 0 1\nv 1 0 1\nv 0 1 1\nf 1 2 3\n");
   const RunResult during = RunProgram({THREEDOTOOL_EXE, "import", "part.obj", "a.3do"}, dir, {},
                                       std::chrono::seconds(20));
   EXPECT_EQ(during.Status, 0) << during.Err;

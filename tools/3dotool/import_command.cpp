@@ -7,8 +7,8 @@
 #include "engine/reading/model_reader.h"
 #include "engine/reduction/model_fit.h"
 #include "engine/writing/mesh_object.h"
-#include "engine/writing/object_file.h"
 #include "engine/writing/viewer_placement.h"
+#include "model/object_file.h"
 #include "platform/files/piecewise_read.h"
 
 namespace {
@@ -58,6 +58,10 @@ int RunImport(const std::vector<std::string>& words) {
   if (!options.Merge && !options.Reduce) {
     limits.MostFaces = MaxPolygons;
   }
+  if (!OutputAllowed("import", out, {in}, OutputKind::ObjectFile,
+                     split.Options.count(ForceOption) != 0, reason)) {
+    return ReportFileError(out, reason);
+  }
   IndexedMesh model;
   std::string format;
   if (!ReadMeshFile(in, limits, model, format, reason)) {
@@ -65,21 +69,15 @@ int RunImport(const std::vector<std::string>& words) {
   }
   ReportFileStep(in, ReadReport(model, format));
   const auto report = [&in](const std::string& step) { ReportFileStep(in, step); };
-  Mesh mesh;
   Object3D object;
   if (!FitModel(model, options, report, reason)) {
     return ReportFileError(in, reason + " Nothing was written.");
   }
-  FacesOfMesh(model, mesh);
-  if (!MeshToObject(mesh, object, reason)) {
+  if (!MeshToObject(model, object, reason)) {
     return ReportFileError(in, reason + " Nothing was written.");
   }
   if (split.Options.count("--fit") != 0) {
     FitForViewer(object);
-  }
-  if (!OutputAllowed("import", out, {in}, OutputKind::ObjectFile,
-                     split.Options.count(ForceOption) != 0, reason)) {
-    return ReportFileError(out, reason);
   }
   if (!HasExtension(out, ".3do")) {
     ReportFileWarning(out, "the editor's Load Object lists only names ending in .3do.");

@@ -4,10 +4,6 @@
 
 #include "engine/reading/library_reader.h"
 #include "engine/reading/model_format.h"
-#include "engine/reading/obj_reader.h"
-#include "engine/reading/off_reader.h"
-#include "engine/reading/ply_reader.h"
-#include "engine/reading/stl_reader.h"
 
 namespace {
 
@@ -40,7 +36,7 @@ bool ReadForLibrary(StreamBuffer& in, IndexedMesh& mesh, std::string& format, st
   if (!ReadLibraryMesh(bytes.data(), bytes.size(), mesh, library, reason)) {
     return false;
   }
-  format = library.empty() ? "a format of the model library" : library;
+  format = library.empty() ? LibraryFormatName : library;
   return true;
 }
 
@@ -54,25 +50,17 @@ bool ReadModel(ByteStream& stream, const ReadLimits& limits, IndexedMesh& mesh, 
     reason = in.Failure;
     return false;
   }
-  const ModelFormat kind = SniffModelFormat(in.Bytes.data() + in.Start,
-                                            std::min(in.End - in.Start, SniffedBytes), stream.Size);
-  format = ModelFormatName(kind);
-  switch (kind) {
-    case ModelFormat::Obj:
-      return ReadObjMesh(in, limits, mesh, reason);
-    case ModelFormat::Off:
-      return ReadOffMesh(in, limits, mesh, reason);
-    case ModelFormat::TextStl:
-      return ReadTextStlMesh(in, limits, mesh, reason);
-    case ModelFormat::BinaryStl:
-      return ReadBinaryStlMesh(in, limits, mesh, reason);
-    case ModelFormat::Ply:
-      return ReadPlyMesh(in, limits, mesh, reason);
-    case ModelFormat::Library:
-      return ReadForLibrary(in, mesh, format, reason);
-    case ModelFormat::Unknown:
-      break;
+  const size_t count = std::min(in.End - in.Start, SniffedBytes);
+  if (count == 0) {
+    format = "unknown";
+    reason = NotAModel;
+    return false;
   }
-  reason = NotAModel;
-  return false;
+  const ModelFormat* known = RecognizeModelFormat(in.Bytes.data() + in.Start, count, stream.Size);
+  if (known == nullptr) {
+    format = LibraryFormatName;
+    return ReadForLibrary(in, mesh, format, reason);
+  }
+  format = known->Name;
+  return known->Read(in, limits, mesh, reason);
 }

@@ -8,6 +8,18 @@
 
 namespace {
 
+bool IsObjKeyword(std::string_view word) {
+  for (const char* keyword :
+       {"v",    "vt",    "vn",     "vp",     "f",          "l",        "p",      "o",
+        "g",    "s",     "mtllib", "usemtl", "usemap",     "maplib",   "cstype", "deg",
+        "curv", "curv2", "surf",   "lod",    "shadow_obj", "trace_obj"}) {
+    if (word == keyword) {
+      return true;
+    }
+  }
+  return false;
+}
+
 bool IsBlank(char c) {
   return static_cast<unsigned char>(c) <= ' ';
 }
@@ -179,8 +191,8 @@ bool ReadFace(LineRest& rest, unsigned long line, const ReadLimits& limits, Inde
     }
     mesh.Corners.push_back(number);
   }
-  if (mesh.Corners.size() == first) {
-    reason = AtLine(line) + "a face without points.";
+  if (mesh.Corners.size() < first + 3) {
+    reason = AtLine(line) + FewPointsText(mesh.Corners.size() - first);
     return false;
   }
   return EndFace(mesh, line, limits, reason);
@@ -242,4 +254,8 @@ bool ReadObjMesh(StreamBuffer& in, const ReadLimits& limits, IndexedMesh& mesh,
     return false;
   }
   return true;
+}
+
+bool LooksLikeObj(const ModelStart& start) {
+  return IsObjKeyword(FirstStartWord(start));
 }

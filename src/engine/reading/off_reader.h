@@ -11,6 +11,7 @@
 
 #include "engine/mesh/indexed_mesh.h"
 #include "engine/reading/byte_stream.h"
+#include "engine/reading/model_start.h"
 
 // Fills mesh with the points and faces in file order; false with a reason naming the line on
 // error, or, when the counts declare more faces than limits.MostFaces, at once.
@@ -24,3 +25,8 @@ bool IsOffHeaderWord(std::string_view word, int& dimensions, bool& takesDimensio
 
 // Whether a word names another kind of object of the OFF family (MESH, UMESH, QUAD, VECT, ...).
 bool IsOffFamilyWord(std::string_view word);
+
+// Whether the start begins, past any preamble, with an OFF header word or the word of another
+// kind of the family, whatever bytes follow; or is text that begins with the counts of an OFF
+// without its header.
+bool LooksLikeOff(const ModelStart& start);

@@ -2,6 +2,7 @@
 
 #include "engine/reading/binary_numbers.h"
 #include "engine/reading/ply_header.h"
+#include "engine/reading/reader_reasons.h"
 #include "engine/reading/text_lines.h"
 #include "engine/reading/text_words.h"
 
@@ -156,8 +157,9 @@ bool ReadElement(PlyRead& read, const PlyElement& element, const ReadLimits& lim
       }
       mesh.Points.push_back(point);
     } else if (element.Kind == PlyKind::Faces) {
-      if (mesh.Corners.size() == corners) {
-        return Refuse(read, "face " + std::to_string(FaceCount(mesh) + 1) + " has no points.");
+      if (mesh.Corners.size() < corners + 3) {
+        return Refuse(read, "face " + std::to_string(FaceCount(mesh) + 1) + ": " +
+                                FewPointsText(mesh.Corners.size() - corners));
       }
       const unsigned long line = read.Header->Format == PlyFormat::Text ? read.In->Line : 0;
       if (!EndFace(mesh, line, limits, read.Reason)) {
@@ -199,9 +201,8 @@ bool ReadPlyMesh(StreamBuffer& in, const ReadLimits& limits, IndexedMesh& mesh,
     return false;
   }
   if (header.FaceCount > limits.MostFaces) {
-    reason = "more than " + std::to_string(limits.MostFaces) + " faces: the header declares " +
-             std::to_string(header.FaceCount) + "; an object holds at most " +
-             std::to_string(MaxPolygons) + " polygons.";
+    reason = TooManyFacesText(limits.MostFaces,
+                              "the header declares " + std::to_string(header.FaceCount));
     return false;
   }
   if (header.PointCount > MostMeshNumbers) {
@@ -218,4 +219,8 @@ bool ReadPlyMesh(StreamBuffer& in, const ReadLimits& limits, IndexedMesh& mesh,
     }
   }
   return true;
+}
+
+bool LooksLikePly(const ModelStart& start) {
+  return start.Bytes.substr(0, 4) == "ply\n" || start.Bytes.substr(0, 5) == "ply\r\n";
 }

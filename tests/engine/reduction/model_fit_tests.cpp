@@ -119,15 +119,16 @@ bool CoversAlongZ(const Object3D& o, double x, double y) {
 TEST(ModelFit, OnlyCoplanarNeighboursAreMerged) {
   const std::string top = TESSALOOM_SOURCE_DIR;
   const std::string dir = MakeTempDir();
-  const RunResult icosa = RunTool(dir, {"import", top + "/examples/sources/icosa.obj", "i.3do"});
+  const RunResult icosa =
+      ImportModel(dir, {top + "/examples/sources/icosa.obj", std::nullopt, {}, "i.3do"});
   ASSERT_EQ(icosa.Status, 0) << icosa.Err;
   EXPECT_EQ(ReadObject(dir + "/i.3do").PolygonCount, 20);
   ASSERT_EQ(RunTool(dir, {"export", top + "/examples/house.3do", "house.stl"}).Status, 0);
-  const RunResult house = RunTool(dir, {"import", "house.stl", "house.3do"});
+  const RunResult house = ImportModel(dir, {"house.stl", std::nullopt, {}, "house.3do"});
   ASSERT_EQ(house.Status, 0) << house.Err;
   EXPECT_NE(house.Err.find("20 faces -> 9 polygons"), std::string::npos) << house.Err;
   EXPECT_EQ(ReadFileBytes(dir + "/house.3do"), ReadFileBytes(top + "/examples/house.3do"));
-  const RunResult kept = RunTool(dir, {"import", "house.stl", "kept.3do", "--no-merge"});
+  const RunResult kept = ImportModel(dir, {"house.stl", std::nullopt, {"--no-merge"}, "kept.3do"});
   ASSERT_EQ(kept.Status, 0) << kept.Err;
   EXPECT_EQ(ReadObject(dir + "/kept.3do").PolygonCount, 20);
 }
@@ -188,6 +189,35 @@ TEST(ModelFit, ReduceSimplifiesASphereUntilItFits) {
     EXPECT_LE(box.High[a], 1 + 1e-9);
     EXPECT_GE(box.High[a] - box.Low[a], 2 * 0.95) << "axis " << a;
   }
+}
+
+// Repeats of a face hold no surface of their own: a triangle 5000 times over is one triangle
+// (the simplifier, given them all, stopped the program), and a triangulated cube of which every
+// face comes 100 times, too crowded at each edge to merge, is its six squares again.
+TEST(ModelFit, ReduceTakesEachRepeatedFaceOnce) {
+  const std::string dir = MakeTempDir();
+  std::string triangle = "v 0 0 1\nv 1 0 1\nv 0 1 1\n";
+  for (int i = 0; i < 5000; ++i) {
+    triangle += "f 1 2 3\n";
+  }
+  const RunResult once = ImportModel(dir, "copies.obj", triangle, {"--reduce"});
+  ASSERT_EQ(once.Status, 0) << once.Err;
+  EXPECT_NE(once.Err.find("reduced: 5000 faces -> 1 polygon, largest deviation 0 "),
+            std::string::npos)
+      << once.Err;
+  EXPECT_EQ(ReadObject(dir + "/out.3do").PolygonCount, 1);
+  const std::string cube = CubeObj();
+  const std::string faces = cube.substr(cube.find("\nf ") + 1);
+  std::string repeated = cube.substr(0, cube.find("\nf ") + 1);
+  for (int i = 0; i < 100; ++i) {
+    repeated += faces;
+  }
+  ASSERT_EQ(ImportModel(dir, "cube.obj", cube).Status, 0);
+  const std::string plain = ReadFileBytes(dir + "/out.3do");
+  const RunResult run = ImportModel(dir, "cubes.obj", repeated, {"--reduce"});
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  EXPECT_NE(run.Err.find("1200 faces -> 1200 polygons"), std::string::npos) << run.Err;
+  EXPECT_EQ(ReadFileBytes(dir + "/out.3do"), plain);
 }
 
 // A propeller of 270 faces keeps its four blades: seen along its axis, the object covers each
