@@ -193,11 +193,11 @@ std::vector<FillEdge> FillEdges(const RasterPoint* points, int count, int top) {
 
 // Orders the crossings of a row by their exact x. There are few, and nearly in order from the
 // row before: an insertion sort.
-void SortCrossings(std::vector<FillEdge*>& active) {
+void SortCrossings(std::vector<FillEdge>& active) {
   for (size_t i = 1; i < active.size(); ++i) {
     for (size_t k = i; k > 0; --k) {
-      const FillEdge& a = *active[k - 1];
-      const FillEdge& b = *active[k];
+      const FillEdge& a = active[k - 1];
+      const FillEdge& b = active[k];
       const bool after = a.Whole != b.Whole ? a.Whole > b.Whole : a.Rest * b.Den > b.Rest * a.Den;
       if (!after) {
         break;
@@ -209,10 +209,10 @@ void SortCrossings(std::vector<FillEdge*>& active) {
 
 // Between each odd crossing and the next, every pixel whose centre lies on or inside them.
 void FillBetweenCrossings(Page& page, const ClipRect& clip, int y,
-                          const std::vector<FillEdge*>& active, uint8_t colour) {
+                          const std::vector<FillEdge>& active, uint8_t colour) {
   for (size_t k = 0; k + 1 < active.size(); k += 2) {
-    const int64_t from = std::max<int64_t>(active[k]->Whole + (active[k]->Rest != 0), clip.X1);
-    const int64_t to = std::min<int64_t>(active[k + 1]->Whole, clip.X2);
+    const int64_t from = std::max<int64_t>(active[k].Whole + (active[k].Rest != 0), clip.X1);
+    const int64_t to = std::min<int64_t>(active[k + 1].Whole, clip.X2);
     if (from <= to) {
       FillSpan(page, y, static_cast<int>(from), static_cast<int>(to), colour);
     }
@@ -220,12 +220,12 @@ void FillBetweenCrossings(Page& page, const ClipRect& clip, int y,
 }
 
 // The carry comes at irregular rows; taken without a branch, which would mispredict at most.
-void StepToNextRow(const std::vector<FillEdge*>& active) {
-  for (FillEdge* e : active) {
-    e->Rest += e->StepRest;
-    const int64_t carry = e->Rest >= e->Den ? 1 : 0;
-    e->Rest -= carry * e->Den;
-    e->Whole += e->StepWhole + carry;
+void StepToNextRow(std::vector<FillEdge>& active) {
+  for (FillEdge& e : active) {
+    e.Rest += e.StepRest;
+    const int64_t carry = e.Rest >= e.Den ? 1 : 0;
+    e.Rest -= carry * e.Den;
+    e.Whole += e.StepWhole + carry;
   }
 }
 
@@ -248,7 +248,8 @@ void RasterFillPolygon(Page& page, const ClipRect& clip, const RasterPoint* poin
   const int top = std::max(lowest->Y, clip.Y1);
   const int bottom = std::min(highest->Y, clip.Y2);
   std::vector<FillEdge> edges = FillEdges(points, count, top);
-  std::vector<FillEdge*> active;
+  // The edges that cross the row, by value, side by side in memory.
+  std::vector<FillEdge> active;
   active.reserve(edges.size());
   size_t next = 0;
   // The first row at which an active edge ends: the active edges are looked through for the
@@ -257,15 +258,15 @@ void RasterFillPolygon(Page& page, const ClipRect& clip, const RasterPoint* poin
   for (int y = top; y <= bottom; ++y) {
     while (next < edges.size() && edges[next].Top <= y) {
       nextEnd = std::min(nextEnd, edges[next].End);
-      active.push_back(&edges[next++]);
+      active.push_back(edges[next++]);
     }
     if (y >= nextEnd) {
       active.erase(std::remove_if(active.begin(), active.end(),
-                                  [y](const FillEdge* e) { return e->End <= y; }),
+                                  [y](const FillEdge& e) { return e.End <= y; }),
                    active.end());
       nextEnd = INT64_MAX;
-      for (const FillEdge* e : active) {
-        nextEnd = std::min(nextEnd, e->End);
+      for (const FillEdge& e : active) {
+        nextEnd = std::min(nextEnd, e.End);
       }
     }
     SortCrossings(active);
