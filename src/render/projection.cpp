@@ -26,12 +26,10 @@ int16_t To16(int64_t value) {
                                                   std::numeric_limits<int16_t>::max()));
 }
 
-Real48 Factor(const Point3& P) {
-  static const Real48 Zero = Real48FromInt(0);
-  if (!ParallelMode && P.Z != Zero) {
-    return ProjectionDepth / P.Z;
-  }
-  return Real48FromInt(1);
+// A coordinate times the factor 1 is the coordinate itself, with a zero of stray bits made six
+// zero bytes as a product makes it: the multiplication is left out where the factor is 1.
+Real48 TimesOne(Real48 value) {
+  return value.Bytes[0] == 0 ? Real48{} : value;
 }
 
 }  // namespace
@@ -41,9 +39,10 @@ ScreenPoint ProjectPoint(const Point3& P) {
 }
 
 ExactPoint ProjectExactly(const Point3& P) {
-  const Real48 f = Factor(P);
-  const Real48 dx = P.X * f;
-  const Real48 dy = P.Y * f;
+  const bool byOne = ParallelMode || P.Z == Real48FromInt(0);
+  const Real48 f = byOne ? Real48{} : ProjectionDepth / P.Z;
+  const Real48 dx = byOne ? TimesOne(P.X) : P.X * f;
+  const Real48 dy = byOne ? TimesOne(P.Y) : P.Y * f;
   const int64_t x = CenterX + RoundTo32(dx);
   const int64_t y = CenterY - RoundTo32(dy);
   ExactPoint e;

@@ -100,8 +100,11 @@ void SetDefaults() {
   G.CharSize = 1;
 }
 
+// With room for one more, which FillPoly adds to close its outline.
 std::vector<RasterPoint> ToPagePoints(int count, const ScreenPoint* points) {
-  std::vector<RasterPoint> result(static_cast<size_t>(std::max(count, 0)));
+  std::vector<RasterPoint> result;
+  result.reserve(static_cast<size_t>(std::max(count, 0)) + 1);
+  result.resize(static_cast<size_t>(std::max(count, 0)));
   for (size_t i = 0; i < result.size(); ++i) {
     result[i] = RasterPoint{ToPageX(points[i].X), ToPageY(points[i].Y)};
   }
