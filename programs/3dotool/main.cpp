@@ -5,6 +5,7 @@
 
 #include "3dotool/commands.h"
 #include "3dotool/tool_messages.h"
+#include "engine/outside/child/library_child.h"
 #include "engine/outside/outside_libraries.h"
 #include "platform/pc/program_module.h"
 
@@ -22,6 +23,7 @@ bool LoadOutsideModule(OutsideLibraries& libraries, std::string& reason) {
     reason = std::string(THREEDOTOOL_OUTSIDE_MODULE) + " is of another version of 3dotool";
     return false;
   }
+  ReadScenesInChild(libraries);
   return true;
 }
 

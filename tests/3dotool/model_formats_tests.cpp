@@ -106,8 +106,10 @@ TEST(ModelFormats, WhatIsNoModelIsRefusedWithNothingWritten) {
       {"passwd", "root:x:0:0:root:/root:/bin/bash\ndaemon:x:1:1::/:/bin/sh\n",
        "not a model this tool reads"},
       {"empty.obj", "", "not a model this tool reads"},
+      // Named as STL but none the tool's own reader knows: the model library has its say.
       {"noise.stl", std::string("\x01\x02\x03\xff\xfe", 5) + std::string(200, '\x07'),
-       "not a model this tool reads"},
+       "the model library could not read it: Failed to determine STL storage representation "
+       "for noise.stl."},
       {"points.obj", "v 0 0 1\nv 1 0 1\n", "no faces"},
       {"empty.ply",
        "ply\nformat ascii 1.0\nelement vertex 0\nproperty float x\nproperty "
@@ -119,7 +121,7 @@ TEST(ModelFormats, WhatIsNoModelIsRefusedWithNothingWritten) {
        "4-dimensional OFF cannot be shown"},
       {"grid.off", "appearance { +texturing }\nUMESH\n2 2\n0 0 0 0 0 0\n",
        "holds a UMESH object, not an OFF model"},
-      {"short.stl", CubeBinaryStl("cube").substr(0, 200), "not a model this tool reads"},
+      {"short.stl", CubeBinaryStl("cube").substr(0, 200), "the model library could not read it"},
   };
   for (const auto& c : cases) {
     const std::string dir = MakeTempDir();

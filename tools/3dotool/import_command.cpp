@@ -15,10 +15,10 @@ namespace {
 
 // Read a piece at a time: a model far larger than an object may still come in with --reduce,
 // and one that cannot is refused as soon as that is certain.
-bool ReadMeshFile(const std::string& name, const ReadLimits& limits, IndexedMesh& mesh,
+bool ReadMeshFile(ModelFile& model, const ReadLimits& limits, IndexedMesh& mesh,
                   std::string& format, std::string& reason) {
   FilePieces file;
-  if (!OpenFilePieces(name, file, reason)) {
+  if (!OpenFilePieces(model.Path, file, reason)) {
     return false;
   }
   ByteStream stream;
@@ -26,7 +26,7 @@ bool ReadMeshFile(const std::string& name, const ReadLimits& limits, IndexedMesh
   stream.Pull = [&file](uint8_t* into, size_t size, size_t& count, std::string& why) {
     return ReadFilePiece(file, into, size, count, why);
   };
-  const bool read = ReadModel(stream, limits, mesh, format, reason);
+  const bool read = ReadModel(stream, limits, mesh, format, reason, &model);
   CloseFilePieces(file);
   return read;
 }
@@ -60,7 +60,8 @@ int RunImport(const std::vector<std::string>& words) {
   }
   IndexedMesh model;
   std::string format;
-  if (!ReadMeshFile(in, limits, model, format, reason)) {
+  ModelFile file{in, {}};
+  if (!ReadMeshFile(file, limits, model, format, reason)) {
     return ReportFileError(in, reason + " Nothing was written.");
   }
   ReportFileStep(in, ReadReport(model, format));
@@ -77,7 +78,10 @@ int RunImport(const std::vector<std::string>& words) {
   if (split.Options.count("--fit") != 0) {
     FitForViewer(object);
   }
-  if (!OutputAllowed("import", out, {in}, OutputKind::ObjectFile,
+  // Every file the model library opened for the model (a glTF's buffers) is an input too.
+  std::vector<std::string> inputs = file.AlsoRead;
+  inputs.insert(inputs.begin(), in);
+  if (!OutputAllowed("import", out, inputs, OutputKind::ObjectFile,
                      split.Options.count(ForceOption) != 0, reason)) {
     return ReportFileError(out, reason);
   }

@@ -9,7 +9,8 @@ namespace {
 // last one's.
 class MeshFromLibrary final : public LibraryMeshSink {
  public:
-  explicit MeshFromLibrary(IndexedMesh& mesh) : Mesh(mesh) {}
+  MeshFromLibrary(IndexedMesh& mesh, std::vector<std::string>& opened)
+      : Mesh(mesh), Opened(opened) {}
 
   bool AddPoints(const float* xyz, size_t count, std::string& reason) override {
     First = Mesh.Points.size();
@@ -46,16 +47,24 @@ class MeshFromLibrary final : public LibraryMeshSink {
     return EndFace(Mesh, 0, ReadLimits{}, reason);
   }
 
+  void AddOpenedFile(const std::string& name) override { Opened.push_back(name); }
+  void AddWords(const std::string&) override {}
+
  private:
   IndexedMesh& Mesh;
+  std::vector<std::string>& Opened;
   size_t First = 0;  // the last mesh's first point
   size_t Count = 0;  // and its number of points
 };
 
 }  // namespace
 
-bool ReadLibraryMesh(const uint8_t* bytes, size_t size, IndexedMesh& mesh, std::string& format,
-                     std::string& reason) {
+bool HasModelLibrary() {
+  return OutsideLibrariesInUse().ReadScene != nullptr;
+}
+
+bool ReadLibraryMesh(const std::string& path, IndexedMesh& mesh, std::string& format,
+                     std::vector<std::string>& opened, std::string& reason) {
   mesh = IndexedMesh{};
   const OutsideLibraries& libraries = OutsideLibrariesInUse();
   if (libraries.ReadScene == nullptr) {
@@ -66,6 +75,6 @@ bool ReadLibraryMesh(const uint8_t* bytes, size_t size, IndexedMesh& mesh, std::
                                   whyNot + ").";
     return false;
   }
-  MeshFromLibrary sink(mesh);
-  return libraries.ReadScene(bytes, size, sink, format, reason);
+  MeshFromLibrary sink(mesh, opened);
+  return libraries.ReadScene(path.c_str(), sink, format, reason);
 }

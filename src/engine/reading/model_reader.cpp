@@ -1,6 +1,7 @@
 #include "engine/reading/model_reader.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/reading/library_reader.h"
 #include "engine/reading/model_format.h"
@@ -13,50 +14,8 @@ namespace {
 
 constexpr char NotAModel[] = "not a model this tool reads.";
 
-// The whole stream, for the model library, which reads nothing in pieces.
-bool ReadForLibrary(StreamBuffer& in, IndexedMesh& mesh, std::string& format, std::string& reason) {
-  const std::string tooLarge = "larger than " + std::to_string(LargestLibraryInput >> 20) +
-                               " MiB, the most this tool reads of a format it has no reader "
-                               "of its own for.";
-  if (in.Source->Size > static_cast<long long>(LargestLibraryInput)) {
-    reason = tooLarge;
-    return false;
-  }
-  std::vector<uint8_t> bytes;
-  while (FillStream(in, 1) && in.End > in.Start) {
-    if (bytes.size() + (in.End - in.Start) > LargestLibraryInput) {
-      reason = tooLarge;
-      return false;
-    }
-    bytes.insert(bytes.end(), in.Bytes.begin() + static_cast<long>(in.Start),
-                 in.Bytes.begin() + static_cast<long>(in.End));
-    in.Start = in.End;
-  }
-  if (!in.Failure.empty()) {
-    reason = in.Failure;
-    return false;
-  }
-  std::string library;
-  if (!ReadLibraryMesh(bytes.data(), bytes.size(), mesh, library, reason)) {
-    return false;
-  }
-  format = library.empty() ? "a format of the model library" : library;
-  return true;
-}
-
-}  // namespace
-
-bool ReadModel(ByteStream& stream, const ReadLimits& limits, IndexedMesh& mesh, std::string& format,
-               std::string& reason) {
-  mesh = IndexedMesh{};
-  StreamBuffer in = BufferStream(stream);
-  if (!FillStream(in, SniffedBytes)) {
-    reason = in.Failure;
-    return false;
-  }
-  const ModelFormat kind = SniffModelFormat(in.Bytes.data() + in.Start,
-                                            std::min(in.End - in.Start, SniffedBytes), stream.Size);
-  format = ModelFormatName(kind);
+bool ReadOwnFormat(ModelFormat kind, StreamBuffer& in, const ReadLimits& limits, IndexedMesh& mesh,
+                   std::string& reason) {
   switch (kind) {
     case ModelFormat::Obj:
       return ReadObjMesh(in, limits, mesh, reason);
@@ -68,11 +27,87 @@ bool ReadModel(ByteStream& stream, const ReadLimits& limits, IndexedMesh& mesh, 
       return ReadBinaryStlMesh(in, limits, mesh, reason);
     case ModelFormat::Ply:
       return ReadPlyMesh(in, limits, mesh, reason);
-    case ModelFormat::Library:
-      return ReadForLibrary(in, mesh, format, reason);
-    case ModelFormat::Unknown:
+    default:
       break;
   }
   reason = NotAModel;
+  return false;
+}
+
+bool EndsWith(const std::string& name, const char* ending) {
+  const std::string end = ending;
+  if (name.size() < end.size()) {
+    return false;
+  }
+  for (size_t k = 0; k < end.size(); ++k) {
+    const char c = name[name.size() - end.size() + k];
+    if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != end[k]) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// A file our own reader refused, named as one of another format (a .nff that reads as a
+// headerless OFF), may still be a model of the library's.
+bool NamedAsOwnFormat(const std::string& path, ModelFormat kind) {
+  switch (kind) {
+    case ModelFormat::Obj:
+      return EndsWith(path, ".obj");
+    case ModelFormat::Off:
+      return EndsWith(path, ".off");
+    case ModelFormat::TextStl:
+    case ModelFormat::BinaryStl:
+      return EndsWith(path, ".stl");
+    case ModelFormat::Ply:
+      return EndsWith(path, ".ply");
+    default:
+      break;
+  }
+  return false;
+}
+
+bool ReadByLibrary(ModelFile* file, IndexedMesh& mesh, std::string& format, std::string& reason) {
+  if (file == nullptr || file->Path.empty()) {
+    reason = NotAModel;
+    return false;
+  }
+  std::string library;
+  if (!ReadLibraryMesh(file->Path, mesh, library, file->AlsoRead, reason)) {
+    return false;
+  }
+  format = library.empty() ? "a format of the model library" : library;
+  return true;
+}
+
+}  // namespace
+
+bool ReadModel(ByteStream& stream, const ReadLimits& limits, IndexedMesh& mesh, std::string& format,
+               std::string& reason, ModelFile* file) {
+  mesh = IndexedMesh{};
+  StreamBuffer in = BufferStream(stream);
+  if (!FillStream(in, SniffedBytes)) {
+    reason = in.Failure;
+    return false;
+  }
+  const ModelFormat kind = SniffModelFormat(in.Bytes.data() + in.Start,
+                                            std::min(in.End - in.Start, SniffedBytes), stream.Size);
+  format = ModelFormatName(kind);
+  if (kind == ModelFormat::Library) {
+    return ReadByLibrary(file, mesh, format, reason);
+  }
+  if (ReadOwnFormat(kind, in, limits, mesh, reason)) {
+    return true;
+  }
+  if (kind == ModelFormat::Unknown || file == nullptr || NamedAsOwnFormat(file->Path, kind) ||
+      !HasModelLibrary()) {
+    return false;
+  }
+  std::string library;
+  std::string why;
+  if (ReadByLibrary(file, mesh, library, why)) {
+    format = library;
+    return true;
+  }
   return false;
 }
