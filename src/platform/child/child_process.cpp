@@ -164,7 +164,7 @@ ChildEnd FinishChild(ChildProcess& child) {
     done = waitpid(child.Pid, &status, WNOHANG);
   }
   if (done == 0) {
-    child.TimedOut = child.Ended;
+    child.TimedOut = child.TimedOut || child.Ended;
     kill(child.Pid, SIGKILL);
     while (waitpid(child.Pid, &status, 0) < 0 && errno == EINTR) {
     }

@@ -1,0 +1,132 @@
+// 3dotool import through the model library: a model is read by its path, so that the files it
+// names beside it are found from any working folder, but only there and only regular files; the
+// files it read are inputs; and whatever the library does with a hostile model (crash, blow-up)
+// is a refusal with nothing written.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstring>
+
+#include "support/files.h"
+#include "support/model_fixtures.h"
+#include "support/temp_folder.h"
+#include "support/tool_run.h"
+
+namespace {
+
+// One triangle's three points, as a glTF buffer holds them.
+std::string TriangleBuffer() {
+  const float xyz[9] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+  return std::string(reinterpret_cast<const char*>(xyz), sizeof xyz);
+}
+
+// A glTF of one triangle whose buffer is at uri (empty: inside a GLB), and its nodes.
+std::string TriangleGltf(const std::string& uri, const std::string& nodes = "[{\"mesh\":0}]") {
+  return "{\"asset\":{\"version\":\"2.0\"},\"scene\":0,\"scenes\":[{\"nodes\":[0]}],"
+         "\"nodes\":" +
+         nodes +
+         ",\"meshes\":[{\"primitives\":[{\"attributes\":{\"POSITION\":0}}]}],"
+         "\"accessors\":[{\"bufferView\":0,\"componentType\":5126,\"count\":3,\"type\":\"VEC3\","
+         "\"min\":[0,0,0],\"max\":[1,1,0]}],"
+         "\"bufferViews\":[{\"buffer\":0,\"byteLength\":36}],\"buffers\":[{" +
+         (uri.empty() ? "" : "\"uri\":\"" + uri + "\",") + "\"byteLength\":36}]}";
+}
+
+std::string Le32(uint32_t value) {
+  std::string bytes(4, '\0');
+  for (int k = 0; k < 4; ++k) {
+    bytes[k] = static_cast<char>(value >> (8 * k));
+  }
+  return bytes;
+}
+
+// The binary form: a header, the JSON chunk, the buffer's chunk.
+std::string TriangleGlb() {
+  std::string json = TriangleGltf("");
+  json.append((4 - json.size() % 4) % 4, ' ');
+  const std::string buffer = TriangleBuffer();
+  const std::string body =
+      Le32(json.size()) + "JSON" + json + Le32(buffer.size()) + std::string("BIN\0", 4) + buffer;
+  return "glTF" + Le32(2) + Le32(12 + body.size()) + body;
+}
+
+TEST(LibraryImport, AModelsOwnFilesAreFoundFromAnyWorkingFolder) {
+  const std::string dir = MakeTempDir();
+  ASSERT_EQ(mkdir((dir + "/model").c_str(), 0700), 0);
+  WriteFileBytes(dir + "/model/tri.gltf", TriangleGltf("tri.bin"));
+  WriteFileBytes(dir + "/model/tri.bin", TriangleBuffer());
+  WriteFileBytes(dir + "/model/tri.glb", TriangleGlb());
+  for (const char* name : {"model/tri.gltf", "model/tri.glb"}) {
+    const RunResult run = RunTool(dir, {"import", name, "out.3do", "--force"});
+    ASSERT_EQ(run.Status, 0) << name << ": " << run.Err;
+    EXPECT_NE(run.Err.find("read 1 face and 3 points (glTF2"), std::string::npos) << run.Err;
+    EXPECT_EQ(ReadObject(dir + "/out.3do").PolygonCount, 1) << name;
+  }
+}
+
+TEST(LibraryImport, FilesAModelNamesComeOnlyFromItsFolderAndAreRegular) {
+  const std::string dir = MakeTempDir();
+  ASSERT_EQ(mkdir((dir + "/model").c_str(), 0700), 0);
+  WriteFileBytes(dir + "/secret.bin", TriangleBuffer());
+  ASSERT_EQ(mkfifo((dir + "/model/pipe").c_str(), 0600), 0);
+  const struct {
+    const char* Uri;
+    const char* Reason;
+  } cases[] = {
+      {"/etc/passwd", "it names /etc/passwd, an absolute path"},
+      {"../secret.bin", "it names ../secret.bin, which is outside its own folder"},
+      {"sub/../../secret.bin", "it names sub/../../secret.bin, which is outside its own folder"},
+      {"pipe", "it names pipe, which is not a regular file"},
+      {"missing.bin", "it names missing.bin, which is not there"},
+  };
+  for (const auto& c : cases) {
+    WriteFileBytes(dir + "/model/m.gltf", TriangleGltf(c.Uri));
+    WriteFileBytes(dir + "/out.3do", "old");
+    const RunResult run = RunTool(dir, {"import", "model/m.gltf", "out.3do", "--force"});
+    EXPECT_EQ(run.Status, 1) << c.Uri;
+    EXPECT_NE(run.Err.find(std::string("model/m.gltf: ") + c.Reason), std::string::npos)
+        << c.Uri << ": " << run.Err;
+    EXPECT_NE(run.Err.find("Nothing was written."), std::string::npos) << run.Err;
+    EXPECT_EQ(ReadFileBytes(dir + "/out.3do"), "old") << c.Uri;
+  }
+}
+
+TEST(LibraryImport, AFileTheLibraryReadIsAnInputEvenWithForce) {
+  const std::string dir = MakeTempDir();
+  WriteFileBytes(dir + "/tri.gltf", TriangleGltf("tri.bin"));
+  WriteFileBytes(dir + "/tri.bin", TriangleBuffer());
+  const RunResult run = RunTool(dir, {"import", "tri.gltf", "tri.bin", "--force"});
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_NE(run.Err.find("tri.bin: is the input"), std::string::npos) << run.Err;
+  EXPECT_EQ(ReadFileBytes(dir + "/tri.bin"), TriangleBuffer());
+}
+
+// Models that bring the library down or make it take without end: each is refused for what
+// happened, with nothing written, and the tool itself ends as ever.
+TEST(LibraryImport, AHostileModelIsRefusedForWhatTheLibraryDid) {
+  std::string graph = "[";
+  for (int k = 0; k < 39; ++k) {  // each node names the next twice: 2^40 nodes to place
+    graph += "{\"children\":[" + std::to_string(k + 1) + "," + std::to_string(k + 1) + "]},";
+  }
+  graph += "{\"mesh\":0}]";
+  const struct {
+    const char* Name;
+    std::string Bytes;
+    const char* Reason;
+  } cases[] = {
+      {"deep.gltf", std::string(3000000, '['), "the model library was stopped by signal 11"},
+      {"graph.gltf", TriangleGltf("tri.bin", graph), "the model library needed more than"},
+  };
+  for (const auto& c : cases) {
+    const std::string dir = MakeTempDir();
+    WriteFileBytes(dir + "/tri.bin", TriangleBuffer());
+    const RunResult run = ImportModel(dir, c.Name, c.Bytes);
+    EXPECT_EQ(run.Status, 1) << c.Name;
+    EXPECT_NE(run.Err.find(std::string(c.Name) + ": " + c.Reason), std::string::npos)
+        << c.Name << ": " << run.Err;
+    EXPECT_NE(run.Err.find("Nothing was written."), std::string::npos) << run.Err;
+    EXPECT_FALSE(FileExistsAt(dir + "/out.3do")) << c.Name;
+  }
+}
+
+}  // namespace
