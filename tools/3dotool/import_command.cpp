@@ -1,5 +1,7 @@
-// 3dotool import IN OUT.3do [--fit] [--no-merge] [--reduce]: a model from another program into
-// an object file.
+// 3dotool import IN OUT.3do [--fit] [--no-merge] [--reduce [--max-deviation P]]: a model from
+// another program into an object file.
+#include <cstdlib>
+
 #include "3dotool/command_line.h"
 #include "3dotool/commands.h"
 #include "3dotool/file_guard.h"
@@ -31,6 +33,22 @@ bool ReadMeshFile(ModelFile& model, const ReadLimits& limits, IndexedMesh& mesh,
   return read;
 }
 
+// --max-deviation P: a percentage from 0 to 100.
+bool MaxDeviation(const CommandWords& split, FitOptions& options, std::string& reason) {
+  const auto given = split.Options.find("--max-deviation");
+  if (given == split.Options.end()) {
+    return true;
+  }
+  char* end = nullptr;
+  const double percent = std::strtod(given->second.c_str(), &end);
+  if (given->second.empty() || *end != '\0' || !(percent >= 0 && percent <= 100)) {
+    reason = "--max-deviation needs a percentage from 0 to 100, not '" + given->second + "'.";
+    return false;
+  }
+  options.MostOutline = percent / 100;
+  return true;
+}
+
 std::string ReadReport(const IndexedMesh& mesh, const std::string& format) {
   const size_t faces = FaceCount(mesh);
   const size_t points = mesh.Points.size();
@@ -43,8 +61,8 @@ std::string ReadReport(const IndexedMesh& mesh, const std::string& format) {
 int RunImport(const std::vector<std::string>& words) {
   CommandWords split;
   std::string reason;
-  if (!SplitCommandWords(words, {"--fit", "--no-merge", "--reduce", ForceOption}, {}, 2, split,
-                         reason)) {
+  if (!SplitCommandWords(words, {"--fit", "--no-merge", "--reduce", "--max-deviation", ForceOption},
+                         {"--max-deviation"}, 2, split, reason)) {
     return ReportUsageError("import: " + reason);
   }
   const std::string& in = split.Files[0];
@@ -52,6 +70,9 @@ int RunImport(const std::vector<std::string>& words) {
   FitOptions options;
   options.Merge = split.Options.count("--no-merge") == 0;
   options.Reduce = split.Options.count("--reduce") != 0;
+  if (!MaxDeviation(split, options, reason)) {
+    return ReportUsageError("import: " + reason);
+  }
   // Kept as they are and not simplified, faces past the object's count are certain to be
   // refused: the reading stops at the first of them.
   ReadLimits limits;

@@ -86,13 +86,19 @@ bool FitModel(IndexedMesh& mesh, const FitOptions& options,
   }
   double deviation = 0;
   double outline = 0;
-  if (!ReduceToFit(mesh, options.Merge, tolerance, deviation, outline, reason)) {
+  if (!ReduceToFit(mesh, options.Merge, tolerance, options.MostOutline, deviation, outline,
+                   reason)) {
     return false;
   }
   report("reduced: " + Count(faces, "face", "faces") + " -> " +
          Count(FaceCount(mesh), "polygon", "polygons") + ", largest deviation " +
          Figure(deviation) + " (" + Figure(size > 0 ? 100 * deviation / size : 0) +
-         "% of the model's size), outline within " + Figure(100 * outline) +
+         "% of the model's size), outline within " + PercentText(outline) +
          "% of the model's seen from seven directions");
+  if (outline > WarnedOutlineDifference) {
+    report("warning: its outline is " + PercentText(outline) + "% off, more than " +
+           PercentText(WarnedOutlineDifference) +
+           "%: the object may not be recognisable (--max-deviation P refuses above P%)");
+  }
   return true;
 }
