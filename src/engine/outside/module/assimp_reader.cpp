@@ -1,5 +1,4 @@
 #include <assimp/importerdesc.h>
-#include <assimp/postprocess.h>
 #include <assimp/scene.h>
 #include <assimp/Importer.hpp>
 #include <iostream>
@@ -11,11 +10,14 @@
 
 namespace {
 
-bool GiveMesh(const aiMesh& from, LibraryMeshSink& sink, std::vector<float>& xyz,
-              std::vector<uint32_t>& corners, std::string& reason) {
+// However a scene's nodes name each other, a model is placed no more times than this.
+constexpr size_t MostPlacements = 100000;
+
+bool GiveMesh(const aiMesh& from, const aiMatrix4x4& placed, LibraryMeshSink& sink,
+              std::vector<float>& xyz, std::vector<uint32_t>& corners, std::string& reason) {
   xyz.clear();
   for (unsigned v = 0; v < from.mNumVertices; ++v) {
-    const aiVector3D& p = from.mVertices[v];
+    const aiVector3D p = placed * from.mVertices[v];
     xyz.insert(xyz.end(), {p.x, p.y, p.z});
   }
   if (!sink.AddPoints(xyz.data(), from.mNumVertices, reason)) {
@@ -29,6 +31,44 @@ bool GiveMesh(const aiMesh& from, LibraryMeshSink& sink, std::vector<float>& xyz
     corners.assign(face.mIndices, face.mIndices + face.mNumIndices);
     if (!sink.AddFace(corners.data(), corners.size(), reason)) {
       return false;
+    }
+  }
+  return true;
+}
+
+// Each mesh as each node of the scene places it. The library's own step for this fails on some
+// scenes of its own making (an internal check, a crash), so the walk is ours.
+bool GiveScene(const aiScene& scene, LibraryMeshSink& sink, std::string& reason) {
+  std::vector<float> xyz;
+  std::vector<uint32_t> corners;
+  if (scene.mRootNode == nullptr) {
+    for (unsigned m = 0; m < scene.mNumMeshes; ++m) {
+      if (!GiveMesh(*scene.mMeshes[m], aiMatrix4x4(), sink, xyz, corners, reason)) {
+        return false;
+      }
+    }
+    return true;
+  }
+  std::vector<std::pair<const aiNode*, aiMatrix4x4>> pending = {
+      {scene.mRootNode, scene.mRootNode->mTransformation}};
+  size_t placements = 0;
+  while (!pending.empty()) {
+    const auto [node, placed] = pending.back();
+    pending.pop_back();
+    if (++placements > MostPlacements) {
+      reason = "its scene places its parts more than " + std::to_string(MostPlacements) + " times.";
+      return false;
+    }
+    for (unsigned k = 0; k < node->mNumMeshes; ++k) {
+      if (node->mMeshes[k] < scene.mNumMeshes &&
+          !GiveMesh(*scene.mMeshes[node->mMeshes[k]], placed, sink, xyz, corners, reason)) {
+        return false;
+      }
+    }
+    for (unsigned c = node->mNumChildren; c-- > 0;) {
+      if (node->mChildren[c] != nullptr) {
+        pending.emplace_back(node->mChildren[c], placed * node->mChildren[c]->mTransformation);
+      }
     }
   }
   return true;
@@ -93,8 +133,7 @@ bool AssimpReadScene(const char* path, LibraryMeshSink& sink, std::string& forma
   Assimp::Importer importer;
   auto* const io = new ModelFolderIo(path, sink);
   importer.SetIOHandler(io);  // the importer's now, deleted with it
-  // The scene's placement of each mesh is applied to its points.
-  const aiScene* scene = importer.ReadFile(io->ModelPath(), aiProcess_PreTransformVertices);
+  const aiScene* scene = importer.ReadFile(io->ModelPath(), 0);
   bool read = scene != nullptr;
   if (!read) {
     reason = LibraryRefusal(importer.GetErrorString(), io->Refusals(), io->ModelPath());
@@ -102,11 +141,7 @@ bool AssimpReadScene(const char* path, LibraryMeshSink& sink, std::string& forma
     const int used = importer.GetPropertyInteger("importerIndex", -1);
     const aiImporterDesc* description = used >= 0 ? importer.GetImporterInfo(used) : nullptr;
     format = description != nullptr ? description->mName : "";
-    std::vector<float> xyz;
-    std::vector<uint32_t> corners;
-    for (unsigned m = 0; read && m < scene->mNumMeshes; ++m) {
-      read = GiveMesh(*scene->mMeshes[m], sink, xyz, corners, reason);
-    }
+    read = GiveScene(*scene, sink, reason);
   }
   std::cerr.rdbuf(errors);
   return read;
