@@ -64,6 +64,36 @@ TEST(LibraryImport, AModelsOwnFilesAreFoundFromAnyWorkingFolder) {
   }
 }
 
+// Text formats of the model library are not taken for the tool's own: an NFF that begins with a
+// colour ("f" and fractions) is no OBJ, and an AMF goes to the library's AMF reader.
+TEST(LibraryImport, OtherTextFormatsAreReadByTheLibrary) {
+  std::string corners;
+  for (int k = 0; k < 3; ++k) {
+    corners += "<vertex><coordinates><x>" + std::to_string(k == 1) + "</x><y>" +
+               std::to_string(k == 2) + "</y><z>0</z></coordinates></vertex>";
+  }
+  const struct {
+    const char* Name;
+    std::string Bytes;
+    const char* Format;
+  } cases[] = {
+      {"colour.nff", "f 1.0 0.0 0.0 0.5 0 0 0 0\np 3\n0 0 0\n1 0 0\n0 1 0\n", "(Neutral File"},
+      {"tri.amf",
+       "<?xml version=\"1.0\"?>\n<amf unit=\"millimeter\">\n<object id=\"0\"><mesh><vertices>" +
+           corners +
+           "</vertices><volume><triangle><v1>0</v1><v2>1</v2><v3>2</v3></triangle></volume>"
+           "</mesh></object></amf>\n",
+       "(Additive manufacturing file format"},
+  };
+  for (const auto& c : cases) {
+    const std::string dir = MakeTempDir();
+    const RunResult run = ImportModel(dir, c.Name, c.Bytes);
+    EXPECT_EQ(run.Status, 0) << c.Name << ": " << run.Err;
+    EXPECT_NE(run.Err.find(std::string("read 1 face and 3 points ") + c.Format), std::string::npos)
+        << c.Name << ": " << run.Err;
+  }
+}
+
 TEST(LibraryImport, FilesAModelNamesComeOnlyFromItsFolderAndAreRegular) {
   const std::string dir = MakeTempDir();
   ASSERT_EQ(mkdir((dir + "/model").c_str(), 0700), 0);

@@ -46,14 +46,47 @@ bool NextSniffLine(SniffLines& lines, std::string_view& line) {
 
 bool IsObjKeyword(std::string_view word) {
   for (const char* keyword :
-       {"v",    "vt",    "vn",     "vp",     "f",          "l",        "p",      "o",
-        "g",    "s",     "mtllib", "usemtl", "usemap",     "maplib",   "cstype", "deg",
-        "curv", "curv2", "surf",   "lod",    "shadow_obj", "trace_obj"}) {
+       {"v",     "vt",       "vn",       "vp",     "f",          "l",         "p",      "o",
+        "g",     "s",        "mtllib",   "usemtl", "usemap",     "maplib",    "cstype", "deg",
+        "curv",  "curv2",    "surf",     "lod",    "shadow_obj", "trace_obj", "bmat",   "step",
+        "parm",  "trim",     "hole",     "scrv",   "sp",         "end",       "con",    "mg",
+        "bevel", "c_interp", "d_interp", "ctech",  "stech",      "call",      "csh"}) {
     if (word == keyword) {
       return true;
     }
   }
   return false;
+}
+
+// Whether a line could be one of OBJ, written right or wrong: other formats that start their
+// lines with letters are told apart by a word OBJ has not (NFF's "from", "tess"), a face of
+// fractions (NFF's "f" colour) or a smoothing group of several numbers (NFF's "s" sphere).
+bool IsObjLine(std::string_view first, std::string_view rest) {
+  if (!IsObjKeyword(first)) {
+    return false;
+  }
+  int count = 0;
+  for (std::string_view word = NextWord(rest); !word.empty(); word = NextWord(rest)) {
+    ++count;
+    if ((first == "f" || first == "l" || first == "p") &&
+        word.find('.') != std::string_view::npos) {
+      return false;
+    }
+  }
+  return first != "s" || count <= 1;
+}
+
+// Whether every line of the first bytes is a line of OBJ.
+bool LooksLikeObj(std::string_view text, bool whole) {
+  SniffLines lines{text, whole};
+  std::string_view line;
+  while (NextSniffLine(lines, line)) {
+    const std::string_view first = NextWord(line);
+    if (!IsObjLine(first, line)) {
+      return false;
+    }
+  }
+  return true;
 }
 
 // Whether the line is two or three whole numbers: the counts of an OFF without its header.
@@ -104,7 +137,7 @@ ModelFormat SniffText(std::string_view text, bool whole) {
     return ModelFormat::TextStl;
   }
   if (IsObjKeyword(first)) {
-    return ModelFormat::Obj;
+    return LooksLikeObj(text, whole) ? ModelFormat::Obj : ModelFormat::Library;
   }
   SniffLines offLines{text, whole};
   const std::string_view word = FirstOffWord(offLines, line);
