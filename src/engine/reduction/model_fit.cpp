@@ -70,14 +70,16 @@ bool FitModel(IndexedMesh& mesh, const FitOptions& options,
            Count(polygons, "polygon", "polygons"));
   }
   size_t split = 0;
-  if (!SplitLargeFaces(mesh, tolerance, split, reason)) {
+  // A face no polygon can hold is one more thing a reduction makes anew.
+  const bool splitWhole = SplitLargeFaces(mesh, tolerance, split, reason);
+  if (!splitWhole && !options.Reduce) {
     return false;
   }
   if (split > 0) {
     report("split " + Count(split, "face", "faces") + " of more than " + std::to_string(MaxPoints) +
            " points into convex pieces: " + Count(FaceCount(mesh), "polygon", "polygons"));
   }
-  if (FaceCount(mesh) <= static_cast<size_t>(MaxPolygons)) {
+  if (splitWhole && FaceCount(mesh) <= static_cast<size_t>(MaxPolygons)) {
     return true;
   }
   if (!options.Reduce) {

@@ -299,3 +299,29 @@ TEST(ModelFit, KeptFacesAreRefusedAtFace31WithoutReadingOn) {
 }
 
 }  // namespace
+
+namespace {
+
+// A flat star of 14 corners, a face no polygon can hold and none can split into convex pieces:
+// refused as it is, made anew by --reduce.
+TEST(ModelFit, ReduceMakesAnewAFaceThatCannotBeSplit) {
+  std::string star;
+  for (int k = 0; k < 14; ++k) {
+    const double r = k % 2 ? 1 : 3, a = k * M_PI / 7;
+    star += "v " + std::to_string(r * std::cos(a)) + " " + std::to_string(r * std::sin(a)) + " 0\n";
+  }
+  star += "f";
+  for (int k = 1; k <= 14; ++k) {
+    star += " " + std::to_string(k);
+  }
+  star += "\n";
+  const std::string dir = MakeTempDir();
+  EXPECT_EQ(ImportModel(dir, "star.obj", star).Status, 1);
+  const RunResult run = ImportModel(dir, "star.obj", star, {"--reduce"});
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  const Object3D o = ReadObject(dir + "/out.3do");
+  EXPECT_GE(o.PolygonCount, 2);
+  EXPECT_LE(o.PolygonCount, 30);
+}
+
+}  // namespace
