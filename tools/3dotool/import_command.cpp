@@ -61,9 +61,15 @@ std::string ReadReport(const IndexedMesh& mesh, const std::string& format) {
 int RunImport(const std::vector<std::string>& words) {
   CommandWords split;
   std::string reason;
-  if (!SplitCommandWords(words, {"--fit", "--no-merge", "--reduce", "--max-deviation", ForceOption},
-                         {"--max-deviation"}, 2, split, reason)) {
+  if (!SplitCommandWords(
+          words, {"--fit", "--no-merge", "--reduce", "--max-deviation", "--4d", ForceOption},
+          {"--max-deviation", "--4d"}, 2, split, reason)) {
     return ReportUsageError("import: " + reason);
+  }
+  const auto fourth = split.Options.find("--4d");
+  if (fourth != split.Options.end() && fourth->second != "drop" &&
+      fourth->second != "perspective") {
+    return ReportUsageError("import: --4d is perspective or drop, not '" + fourth->second + "'.");
   }
   const std::string& in = split.Files[0];
   const std::string& out = split.Files[1];
@@ -76,6 +82,7 @@ int RunImport(const std::vector<std::string>& words) {
   // Kept as they are and not simplified, faces past the object's count are certain to be
   // refused: the reading stops at the first of them.
   ReadLimits limits;
+  limits.DropFourthAxis = fourth != split.Options.end() && fourth->second == "drop";
   if (!options.Merge && !options.Reduce) {
     limits.MostFaces = MaxPolygons;
   }
