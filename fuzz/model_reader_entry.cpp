@@ -59,6 +59,7 @@ class CountedMesh final : public LibraryMeshSink {
   }
   void AddOpenedFile(const std::string&) override {}
   void AddWords(const std::string&) override {}
+  void SetUpAxis(int, bool) override {}
 
  private:
   size_t Points = 0;

@@ -83,6 +83,7 @@ TEST(ModelFormats, StepsAreReportedWithTheirCounts) {
   ASSERT_EQ(run.Status, 0) << run.Err;
   EXPECT_EQ(run.Err,
             "3dotool: cube.stl: read 12 faces and 36 points (binary STL)\n"
+            "3dotool: cube.stl: turned upright: z up\n"
             "3dotool: cube.stl: joined coinciding points: 36 -> 8\n"
             "3dotool: cube.stl: merged coplanar neighbouring faces: 12 faces -> 6 polygons\n");
 }

@@ -6,6 +6,7 @@
 #include "3dotool/commands.h"
 #include "3dotool/file_guard.h"
 #include "3dotool/tool_messages.h"
+#include "engine/mesh/upright.h"
 #include "engine/reading/model_reader.h"
 #include "engine/reduction/model_fit.h"
 #include "engine/writing/mesh_object.h"
@@ -33,19 +34,46 @@ bool ReadMeshFile(ModelFile& model, const ReadLimits& limits, IndexedMesh& mesh,
   return read;
 }
 
-// --max-deviation P: a percentage from 0 to 100.
-bool MaxDeviation(const CommandWords& split, FitOptions& options, std::string& reason) {
-  const auto given = split.Options.find("--max-deviation");
-  if (given == split.Options.end()) {
-    return true;
+// What the options ask, taken from the command line.
+struct ImportOptions {
+  FitOptions Fit;
+  ReadLimits Limits;
+  bool GivenUp = false;
+  UpAxis Up = UpAxis::Y;
+};
+
+// --max-deviation P (a percentage from 0 to 100), --4d perspective|drop, --up AXIS.
+bool TakeOptions(const CommandWords& split, ImportOptions& options, std::string& reason) {
+  options.Fit.Merge = split.Options.count("--no-merge") == 0;
+  options.Fit.Reduce = split.Options.count("--reduce") != 0;
+  // Kept as they are and not simplified, faces past the object's count are certain to be
+  // refused: the reading stops at the first of them.
+  if (!options.Fit.Merge && !options.Fit.Reduce) {
+    options.Limits.MostFaces = MaxPolygons;
   }
-  char* end = nullptr;
-  const double percent = std::strtod(given->second.c_str(), &end);
-  if (given->second.empty() || *end != '\0' || !(percent >= 0 && percent <= 100)) {
-    reason = "--max-deviation needs a percentage from 0 to 100, not '" + given->second + "'.";
+  const auto given = split.Options.find("--max-deviation");
+  if (given != split.Options.end()) {
+    char* end = nullptr;
+    const double percent = std::strtod(given->second.c_str(), &end);
+    if (given->second.empty() || *end != '\0' || !(percent >= 0 && percent <= 100)) {
+      reason = "--max-deviation needs a percentage from 0 to 100, not '" + given->second + "'.";
+      return false;
+    }
+    options.Fit.MostOutline = percent / 100;
+  }
+  const auto fourth = split.Options.find("--4d");
+  if (fourth != split.Options.end() && fourth->second != "drop" &&
+      fourth->second != "perspective") {
+    reason = "--4d is perspective or drop, not '" + fourth->second + "'.";
     return false;
   }
-  options.MostOutline = percent / 100;
+  options.Limits.DropFourthAxis = fourth != split.Options.end() && fourth->second == "drop";
+  const auto up = split.Options.find("--up");
+  options.GivenUp = up != split.Options.end();
+  if (options.GivenUp && !ParseUpAxis(up->second, options.Up)) {
+    reason = "--up is one of x, y, z, -x, -y, -z, not '" + up->second + "'.";
+    return false;
+  }
   return true;
 }
 
@@ -62,41 +90,34 @@ int RunImport(const std::vector<std::string>& words) {
   CommandWords split;
   std::string reason;
   if (!SplitCommandWords(
-          words, {"--fit", "--no-merge", "--reduce", "--max-deviation", "--4d", ForceOption},
-          {"--max-deviation", "--4d"}, 2, split, reason)) {
+          words,
+          {"--fit", "--no-merge", "--reduce", "--max-deviation", "--4d", "--up", ForceOption},
+          {"--max-deviation", "--4d", "--up"}, 2, split, reason)) {
     return ReportUsageError("import: " + reason);
-  }
-  const auto fourth = split.Options.find("--4d");
-  if (fourth != split.Options.end() && fourth->second != "drop" &&
-      fourth->second != "perspective") {
-    return ReportUsageError("import: --4d is perspective or drop, not '" + fourth->second + "'.");
   }
   const std::string& in = split.Files[0];
   const std::string& out = split.Files[1];
-  FitOptions options;
-  options.Merge = split.Options.count("--no-merge") == 0;
-  options.Reduce = split.Options.count("--reduce") != 0;
-  if (!MaxDeviation(split, options, reason)) {
+  ImportOptions options;
+  if (!TakeOptions(split, options, reason)) {
     return ReportUsageError("import: " + reason);
-  }
-  // Kept as they are and not simplified, faces past the object's count are certain to be
-  // refused: the reading stops at the first of them.
-  ReadLimits limits;
-  limits.DropFourthAxis = fourth != split.Options.end() && fourth->second == "drop";
-  if (!options.Merge && !options.Reduce) {
-    limits.MostFaces = MaxPolygons;
   }
   IndexedMesh model;
   std::string format;
   ModelFile file{in, {}};
-  if (!ReadMeshFile(file, limits, model, format, reason)) {
+  if (!ReadMeshFile(file, options.Limits, model, format, reason)) {
     return ReportFileError(in, reason + " Nothing was written.");
   }
   ReportFileStep(in, ReadReport(model, format));
+  // The model stands upright in the viewer, whose up is +Y.
+  const UpAxis up = options.GivenUp ? options.Up : file.Up;
+  if (up != UpAxis::Y) {
+    TurnUpright(model, up);
+    ReportFileStep(in, std::string("turned upright: ") + UpAxisName(up) + " up");
+  }
   const auto report = [&in](const std::string& step) { ReportFileStep(in, step); };
   Mesh mesh;
   Object3D object;
-  if (!FitModel(model, options, report, reason)) {
+  if (!FitModel(model, options.Fit, report, reason)) {
     return ReportFileError(in, reason + " Nothing was written.");
   }
   FacesOfMesh(model, mesh);

@@ -24,6 +24,9 @@ class LibraryMeshSink {
   // What the library wrote of its own accord, such as the words of an internal check that
   // failed just before it stopped.
   virtual void AddWords(const std::string& words) = 0;
+  // The axis that is up in the model (0 x, 1 y, 2 z; negative: its minus side), by its own
+  // word where it has one, else by its format's convention.
+  virtual void SetUpAxis(int axis, bool negative) = 0;
 
  protected:
   ~LibraryMeshSink() = default;
@@ -51,7 +54,7 @@ struct OutsideLibraries {
 // The module's one entry, by this name, of type OutsideLibrariesEntry: fills libraries and gives
 // true when the module was built for this version of OutsideLibraries, false otherwise.
 constexpr char OutsideLibrariesEntryName[] = "TessaloomOutsideLibraries";
-constexpr int OutsideLibrariesVersion = 2;
+constexpr int OutsideLibrariesVersion = 3;
 using OutsideLibrariesEntry = bool (*)(int version, OutsideLibraries* libraries);
 
 // How the program gets them: fills libraries, or gives false with a reason.

@@ -9,8 +9,7 @@ namespace {
 // last one's.
 class MeshFromLibrary final : public LibraryMeshSink {
  public:
-  MeshFromLibrary(IndexedMesh& mesh, std::vector<std::string>& opened)
-      : Mesh(mesh), Opened(opened) {}
+  MeshFromLibrary(IndexedMesh& mesh, LibraryRead& read) : Mesh(mesh), Read(read) {}
 
   bool AddPoints(const float* xyz, size_t count, std::string& reason) override {
     First = Mesh.Points.size();
@@ -47,12 +46,17 @@ class MeshFromLibrary final : public LibraryMeshSink {
     return EndFace(Mesh, 0, ReadLimits{}, reason);
   }
 
-  void AddOpenedFile(const std::string& name) override { Opened.push_back(name); }
+  void AddOpenedFile(const std::string& name) override { Read.Opened.push_back(name); }
   void AddWords(const std::string&) override {}
+  void SetUpAxis(int axis, bool negative) override {
+    constexpr UpAxis Plus[] = {UpAxis::X, UpAxis::Y, UpAxis::Z};
+    constexpr UpAxis Minus[] = {UpAxis::MinusX, UpAxis::MinusY, UpAxis::MinusZ};
+    Read.Up = (negative ? Minus : Plus)[axis];
+  }
 
  private:
   IndexedMesh& Mesh;
-  std::vector<std::string>& Opened;
+  LibraryRead& Read;
   size_t First = 0;  // the last mesh's first point
   size_t Count = 0;  // and its number of points
 };
@@ -63,8 +67,8 @@ bool HasModelLibrary() {
   return OutsideLibrariesInUse().ReadScene != nullptr;
 }
 
-bool ReadLibraryMesh(const std::string& path, IndexedMesh& mesh, std::string& format,
-                     std::vector<std::string>& opened, std::string& reason) {
+bool ReadLibraryMesh(const std::string& path, IndexedMesh& mesh, LibraryRead& read,
+                     std::string& reason) {
   mesh = IndexedMesh{};
   const OutsideLibraries& libraries = OutsideLibrariesInUse();
   if (libraries.ReadScene == nullptr) {
@@ -75,6 +79,6 @@ bool ReadLibraryMesh(const std::string& path, IndexedMesh& mesh, std::string& fo
                                   whyNot + ").";
     return false;
   }
-  MeshFromLibrary sink(mesh, opened);
-  return libraries.ReadScene(path.c_str(), sink, format, reason);
+  MeshFromLibrary sink(mesh, read);
+  return libraries.ReadScene(path.c_str(), sink, read.Format, reason);
 }

@@ -7,14 +7,20 @@
 #include <vector>
 
 #include "engine/mesh/indexed_mesh.h"
+#include "engine/mesh/upright.h"
 
 // Whether the model library can be had at all.
 bool HasModelLibrary();
 
+// What the library told of a model besides its faces.
+struct LibraryRead {
+  std::string Format;               // the name the library gives the format it found
+  std::vector<std::string> Opened;  // every file it opened for the model, read or not
+  UpAxis Up = UpAxis::Y;
+};
+
 // The faces of every mesh of the model at path, placed as the model's scene places them, each
 // mesh's points after the last one's; points and lines are left out. Coordinates go in by their
-// bits. format is set to the name the library gives the format it found; opened to every file
-// the library read for it, read or not. False with a reason when the library does not know the
-// file or the model has an error.
-bool ReadLibraryMesh(const std::string& path, IndexedMesh& mesh, std::string& format,
-                     std::vector<std::string>& opened, std::string& reason);
+// bits. False with a reason when the library does not know the file or the model has an error.
+bool ReadLibraryMesh(const std::string& path, IndexedMesh& mesh, LibraryRead& read,
+                     std::string& reason);

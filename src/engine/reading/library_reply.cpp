@@ -21,6 +21,7 @@ enum Tag : char {
   FaceTag = 'F',    // a face: its corners
   FileTag = 'O',    // a file the library opened
   WordsTag = 'W',   // what the library wrote of its own
+  UpTag = 'U',      // the up axis: its number, then 1 for its minus side
   ReadTag = 'D',    // the end of a reading: the format's name
   RefusedTag = 'E'  // the end of a refusal: its reason
 };
@@ -67,6 +68,11 @@ void LibraryReplyWriter::AddOpenedFile(const std::string& name) {
 
 void LibraryReplyWriter::AddWords(const std::string& words) {
   Record(WordsTag, words.data(), std::min(words.size(), LongestText));
+}
+
+void LibraryReplyWriter::SetUpAxis(int axis, bool negative) {
+  const uint8_t up[2] = {static_cast<uint8_t>(axis), static_cast<uint8_t>(negative)};
+  Record(UpTag, up, sizeof up);
 }
 
 void LibraryReplyWriter::Finish(bool read, const std::string& format, const std::string& reason) {
@@ -129,6 +135,12 @@ bool TakeRecord(char tag, const uint8_t* bytes, size_t size, PendingPoints& pend
       return true;
     case WordsTag:
       sink.AddWords(text);
+      return true;
+    case UpTag:
+      if (size != 2 || bytes[0] > 2 || bytes[1] > 1) {
+        break;
+      }
+      sink.SetUpAxis(bytes[0], bytes[1] == 1);
       return true;
     case ReadTag:
     case RefusedTag:

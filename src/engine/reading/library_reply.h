@@ -20,6 +20,7 @@ class LibraryReplyWriter final : public LibraryMeshSink {
   bool AddFace(const uint32_t* corners, size_t count, std::string& reason) override;
   void AddOpenedFile(const std::string& name) override;
   void AddWords(const std::string& words) override;
+  void SetUpAxis(int axis, bool negative) override;
 
   // The last record: the reading's end, with the format's name, or its refusal.
   void Finish(bool read, const std::string& format, const std::string& reason);

@@ -72,11 +72,14 @@ bool ReadByLibrary(ModelFile* file, IndexedMesh& mesh, std::string& format, std:
     reason = NotAModel;
     return false;
   }
-  std::string library;
-  if (!ReadLibraryMesh(file->Path, mesh, library, file->AlsoRead, reason)) {
+  LibraryRead read;
+  const bool taken = ReadLibraryMesh(file->Path, mesh, read, reason);
+  file->AlsoRead.insert(file->AlsoRead.end(), read.Opened.begin(), read.Opened.end());
+  if (!taken) {
     return false;
   }
-  format = library.empty() ? "a format of the model library" : library;
+  format = read.Format.empty() ? "a format of the model library" : read.Format;
+  file->Up = read.Up;
   return true;
 }
 
@@ -97,6 +100,10 @@ bool ReadModel(ByteStream& stream, const ReadLimits& limits, IndexedMesh& mesh, 
     return ReadByLibrary(file, mesh, format, reason);
   }
   if (ReadOwnFormat(kind, in, limits, mesh, reason)) {
+    if (file != nullptr) {
+      file->Up =
+          kind == ModelFormat::TextStl || kind == ModelFormat::BinaryStl ? UpAxis::Z : UpAxis::Y;
+    }
     return true;
   }
   if (kind == ModelFormat::Unknown || file == nullptr || NamedAsOwnFormat(file->Path, kind) ||

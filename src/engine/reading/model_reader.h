@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/mesh/indexed_mesh.h"
+#include "engine/mesh/upright.h"
 #include "engine/reading/byte_stream.h"
 
 // The file a stream is read from, for the model library, which reads a model by its file's
@@ -14,6 +15,7 @@
 struct ModelFile {
   std::string Path;
   std::vector<std::string> AlsoRead;
+  UpAxis Up = UpAxis::Y;  // up in the model, by its format or its own word
 };
 
 // Fills mesh from the stream, and format with the name of the format it was found to be in: one

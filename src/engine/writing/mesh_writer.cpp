@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/mesh/polygon_shape.h"
@@ -103,8 +104,14 @@ std::string WriteOffText(const Mesh& mesh, const std::string& heading) {
 std::string WriteStlText(const Mesh& mesh, const std::string& heading) {
   std::string text = "solid " + heading + "\n";
   for (const MeshFace& face : mesh.Faces) {
-    for (size_t c = 1; c + 1 < face.Points.size(); ++c) {
-      const MeshPoint* corners[3] = {&face.Points[0], &face.Points[c], &face.Points[c + 1]};
+    // STL is Z-up where the viewer is Y-up: a quarter turn about X, exact.
+    std::vector<MeshPoint> upright = face.Points;
+    for (MeshPoint& p : upright) {
+      std::swap(p.Y, p.Z);
+      p.Y = -p.Y;
+    }
+    for (size_t c = 1; c + 1 < upright.size(); ++c) {
+      const MeshPoint* corners[3] = {&upright[0], &upright[c], &upright[c + 1]};
       text +=
           "facet normal " + NormalText(*corners[0], *corners[1], *corners[2]) + "\nouter loop\n";
       for (const MeshPoint* p : corners) {

@@ -20,12 +20,14 @@ struct Recorded final : public LibraryMeshSink {
   }
   void AddOpenedFile(const std::string& name) override { Files.push_back(name); }
   void AddWords(const std::string& words) override { Words += words; }
+  void SetUpAxis(int axis, bool negative) override { Up = negative ? -1 - axis : axis; }
 
   size_t MostFaces = 1000;
   std::vector<std::vector<float>> Meshes;
   std::vector<std::vector<uint32_t>> Faces;
   std::vector<std::string> Files;
   std::string Words;
+  int Up = 1;
 };
 
 std::string Written(const std::function<void(LibraryReplyWriter&)>& give) {
@@ -59,6 +61,7 @@ TEST(LibraryReply, ComesBackAsTheChildGaveIt) {
     const uint32_t face[3] = {0, 1, 2};
     writer.AddFace(face, 3, reason);
     writer.AddWords("a note\n");
+    writer.SetUpAxis(2, true);
     writer.Finish(true, "glTF2 Importer", "");
   });
   Recorded sink;
@@ -73,6 +76,7 @@ TEST(LibraryReply, ComesBackAsTheChildGaveIt) {
   EXPECT_EQ(sink.Faces, (std::vector<std::vector<uint32_t>>{{0, 1, 2}}));
   EXPECT_EQ(sink.Files, (std::vector<std::string>{"/models/box.gltf", "/models/box0.bin"}));
   EXPECT_EQ(sink.Words, "a note\n");
+  EXPECT_EQ(sink.Up, -3);
 }
 
 TEST(LibraryReply, ARefusalComesBackWithItsReason) {

@@ -68,6 +68,7 @@ class KeptWords final : public LibraryMeshSink {
     Words += words;
     Sink.AddWords(words);
   }
+  void SetUpAxis(int axis, bool negative) override { Sink.SetUpAxis(axis, negative); }
 
   LibraryMeshSink& Sink;
   bool Stopped = false;

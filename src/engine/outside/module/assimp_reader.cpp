@@ -74,6 +74,24 @@ bool GiveScene(const aiScene& scene, LibraryMeshSink& sink, std::string& reason)
   return true;
 }
 
+// The file's own word on which way is up (FBX has one), else its format's: Z for those of 3D
+// printing, Y for the others.
+void GiveUpAxis(const aiScene& scene, const aiImporterDesc* format, LibraryMeshSink& sink) {
+  int32_t axis = 1;
+  int32_t sign = 1;
+  if (scene.mMetaData != nullptr && scene.mMetaData->Get("UpAxis", axis) && axis >= 0 &&
+      axis <= 2) {
+    scene.mMetaData->Get("UpAxisSign", sign);
+    sink.SetUpAxis(axis, sign < 0);
+    return;
+  }
+  const std::string extensions = format != nullptr ? format->mFileExtensions : "";
+  const bool printed = extensions.find("stl") != std::string::npos ||
+                       extensions.find("3mf") != std::string::npos ||
+                       extensions.find("amf") != std::string::npos;
+  sink.SetUpAxis(printed ? 2 : 1, false);
+}
+
 // What the library writes to the error stream, such as an internal check's words just before it
 // aborts, passed on to the sink at each flush.
 class WordsToSink final : public std::streambuf {
@@ -141,6 +159,7 @@ bool AssimpReadScene(const char* path, LibraryMeshSink& sink, std::string& forma
     const int used = importer.GetPropertyInteger("importerIndex", -1);
     const aiImporterDesc* description = used >= 0 ? importer.GetImporterInfo(used) : nullptr;
     format = description != nullptr ? description->mName : "";
+    GiveUpAxis(*scene, description, sink);
     read = GiveScene(*scene, sink, reason);
   }
   std::cerr.rdbuf(errors);
