@@ -26,9 +26,9 @@ ensure_packages() {
 BUILD_PACKAGES=(g++ make cmake pkg-config libpng-dev libsdl2-dev libx11-dev libassimp-dev
                 libmeshoptimizer-dev)
 # What the tests need besides: GoogleTest, for the window's tests a virtual X server, a key
-# sender and a window manager to run on it, and GMP for the fuzz targets' exact reference, which
-# the tests replay.
-TEST_PACKAGES=(googletest libgtest-dev xvfb xdotool xauth openbox libgmp-dev)
+# sender and a window manager to run on it, GMP for the fuzz targets' exact reference, which the
+# tests replay, and zlib for the zip archives (3MF) they make.
+TEST_PACKAGES=(googletest libgtest-dev xvfb xdotool xauth openbox libgmp-dev zlib1g-dev)
 # What the fuzz targets need: clang and its fuzzer and sanitizer runtimes, and GMP.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev libgmp-dev)
 # What scripts/make_icons.sh needs: Python's imaging library.

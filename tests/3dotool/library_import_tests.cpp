@@ -11,6 +11,7 @@
 #include "support/model_fixtures.h"
 #include "support/temp_folder.h"
 #include "support/tool_run.h"
+#include "support/zip_fixture.h"
 
 namespace {
 
@@ -92,6 +93,64 @@ TEST(LibraryImport, OtherTextFormatsAreReadByTheLibrary) {
     EXPECT_NE(run.Err.find(std::string("read 1 face and 3 points ") + c.Format), std::string::npos)
         << c.Name << ": " << run.Err;
   }
+}
+
+// A 3MF of one triangle; its model part padded with `blanks` spaces before its end.
+std::string Triangle3mf(size_t blanks) {
+  const std::string start =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<model unit=\"millimeter\" "
+      "xmlns=\"http://schemas.microsoft.com/3dmanufacturing/core/2015/02\"><resources>"
+      "<object id=\"1\" type=\"model\"><mesh><vertices><vertex x=\"0\" y=\"0\" z=\"0\"/>"
+      "<vertex x=\"1\" y=\"0\" z=\"0\"/><vertex x=\"0\" y=\"0\" z=\"1\"/></vertices>"
+      "<triangles><triangle v1=\"0\" v2=\"1\" v3=\"2\"/></triangles></mesh></object>"
+      "</resources><build><item objectid=\"1\"/></build>";
+  const std::string end = "</model>\n";
+  ZipEntry model{"3D/3dmodel.model", start.size() + blanks + end.size(), nullptr};
+  model.Bytes = [start, end, blanks](size_t at, size_t count) {
+    // The piece of the three parts it spans: the start, the blanks and the end.
+    std::string piece;
+    if (at < start.size()) {
+      piece = start.substr(at, count);
+      at += piece.size();
+    }
+    while (piece.size() < count && at < start.size() + blanks) {
+      const size_t some = std::min(count - piece.size(), start.size() + blanks - at);
+      piece.append(some, ' ');
+      at += some;
+    }
+    if (piece.size() < count) {
+      piece += end.substr(at - start.size() - blanks, count - piece.size());
+    }
+    return piece;
+  };
+  return ZipArchive(
+      {ZipText("[Content_Types].xml",
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Types xmlns=\"http://"
+               "schemas.openxmlformats.org/package/2006/content-types\"><Default Extension="
+               "\"model\" ContentType=\"application/vnd.ms-package.3dmanufacturing-3dmodel+xml"
+               "\"/></Types>"),
+       ZipText("_rels/.rels",
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships xmlns=\"http://"
+               "schemas.openxmlformats.org/package/2006/relationships\"><Relationship Target="
+               "\"/3D/3dmodel.model\" Id=\"rel0\" Type=\"http://schemas.microsoft.com/"
+               "3dmanufacturing/2013/01/3dmodel\"/></Relationships>"),
+       model});
+}
+
+// A 3MF comes in standing upright (it is Z-up); one of a few megabytes that inflates to a gigabyte
+// is stopped by the library's memory limit.
+TEST(LibraryImport, AnArchiveIsReadWithinTheMemoryLimit) {
+  const std::string dir = MakeTempDir();
+  const RunResult run = ImportModel(dir, "tri.3mf", Triangle3mf(0));
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  EXPECT_NE(run.Err.find("tri.3mf: turned upright: z up"), std::string::npos) << run.Err;
+  const std::string bomb = Triangle3mf(size_t{1} << 30);
+  EXPECT_LT(bomb.size(), size_t{8} << 20);
+  const RunResult refused = ImportModel(dir, "bomb.3mf", bomb, {"--force"});
+  EXPECT_EQ(refused.Status, 1);
+  EXPECT_NE(refused.Err.find("bomb.3mf: the model library needed more than 2048 MiB of memory"),
+            std::string::npos)
+      << refused.Err;
 }
 
 TEST(LibraryImport, FilesAModelNamesComeOnlyFromItsFolderAndAreRegular) {
