@@ -15,6 +15,13 @@
 
 namespace {
 
+// The address sanitizer reports a stack overflow itself and ends the process with status 1.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr char DeepEnd[] = "the model library ended with status 1";
+#else
+constexpr char DeepEnd[] = "the model library was stopped by signal 11";
+#endif
+
 // One triangle's three points, as a glTF buffer holds them.
 std::string TriangleBuffer() {
   const float xyz[9] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
@@ -203,7 +210,7 @@ TEST(LibraryImport, AHostileModelIsRefusedForWhatTheLibraryDid) {
     std::string Bytes;
     const char* Reason;
   } cases[] = {
-      {"deep.gltf", std::string(3000000, '['), "the model library was stopped by signal 11"},
+      {"deep.gltf", std::string(3000000, '['), DeepEnd},
       {"graph.gltf", TriangleGltf("tri.bin", graph), "the model library needed more than"},
   };
   for (const auto& c : cases) {

@@ -1,8 +1,10 @@
 #include "platform/child/child_process.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -56,9 +58,25 @@ bool WriteWhole(int fd, const void* bytes, size_t size) {
   return true;
 }
 
+// What the child writes to a standard output or error that is a regular file would stop it
+// (it may write no file): such a one goes nowhere; a terminal or a pipe stays.
+void QuietFileOutputs() {
+  for (int fd : {STDOUT_FILENO, STDERR_FILENO}) {
+    struct stat facts {};
+    if (fstat(fd, &facts) == 0 && S_ISREG(facts.st_mode)) {
+      const int nowhere = open("/dev/null", O_WRONLY);
+      if (nowhere >= 0) {
+        dup2(nowhere, fd);
+        close(nowhere);
+      }
+    }
+  }
+}
+
 [[noreturn]] void RunChild(const ChildLimits& limits,
                            const std::function<int(const ChildWrite&)>& work, int reply) {
   signal(SIGPIPE, SIG_IGN);
+  QuietFileOutputs();
   Limit(RLIMIT_CORE, 0, 0);
   Limit(RLIMIT_FSIZE, 0, 0);
 #if !defined(__SANITIZE_ADDRESS__)

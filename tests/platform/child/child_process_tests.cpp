@@ -16,6 +16,13 @@
 
 namespace {
 
+// The address sanitizer reports a crash itself and ends the process with status 1.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr char CrashEnd[] = "ended with status 1";
+#else
+constexpr char CrashEnd[] = "was stopped by signal 11";
+#endif
+
 struct Outcome {
   std::string Bytes;
   bool Read = false;
@@ -59,7 +66,7 @@ TEST(ChildProcess, HowABadEndIsTold) {
     std::function<int(const ChildWrite&)> Work;
     const char* Reason;
   } cases[] = {
-      {"crash", [](const ChildWrite&) { return raise(SIGSEGV); }, "was stopped by signal 11"},
+      {"crash", [](const ChildWrite&) { return raise(SIGSEGV); }, CrashEnd},
       {"abort", [](const ChildWrite&) -> int { std::abort(); }, "was stopped by signal 6"},
       {"status", [](const ChildWrite&) { return 3; }, "ended with status 3"},
       {"hang",
