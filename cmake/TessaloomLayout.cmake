@@ -65,7 +65,8 @@ function(tessaloom_layout_check)
     list(APPEND files ${owned})
   endforeach()
   set(layoutFile ${PROJECT_BINARY_DIR}/layout.txt)
-  file(WRITE ${layoutFile} "${layout}")
+  # Written only when it changes, so that configuring again does not run the check again.
+  file(CONFIGURE OUTPUT ${layoutFile} CONTENT "${layout}" @ONLY)
   set_property(GLOBAL PROPERTY TESSALOOM_LAYOUT_FILE ${layoutFile})
   add_custom_command(
     OUTPUT ${PROJECT_BINARY_DIR}/layout.checked

@@ -53,8 +53,9 @@ shown in a desktop window in the 4:3 shape of the monitors of its time, or
 run headless from a key script that writes PNG pictures.
 .
 3dotool, the object file tool, shows what an object file holds, imports
-Wavefront OBJ and OFF files, exports them again and renders an object as
-the viewer draws it.")
+models from Wavefront OBJ, OFF, STL and PLY files and from the formats of
+its model library (glTF, 3DS, Collada, FBX and others), exports objects as
+OBJ, OFF, STL or PLY, and renders an object as the viewer draws it.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TESSALOOM_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)

@@ -1,7 +1,10 @@
 # The web page: the whole program built by emscripten to WebAssembly, with the page's own
 # index.html and script, into build-web/site (scripts/web.sh). Only what the page needs is built:
-# the system, the PC and its graphics library, the web display, and 3dotool's commands with the
-# model engine for the import of meshes given to the page. Nothing is fetched while building: no emscripten ports.
+# the system, the PC and its graphics library and the web display in the program's module, and
+# 3dotool's import with the model engine and meshoptimizer in a worker's module of its own, which
+# the page fetches only when a model is given to it. Nothing is fetched while building: no
+# emscripten ports; meshoptimizer is Debian's source of the version the desktop links, which
+# scripts/web.sh unpacks and names in TESSALOOM_MESHOPTIMIZER_SOURCE.
 
 if(NOT CMAKE_BUILD_TYPE)
   set(CMAKE_BUILD_TYPE Release)
@@ -17,7 +20,7 @@ tessaloom_library(3dotool_commands tools/3dotool USES engine_reading engine_redu
 
 set(site ${CMAKE_BINARY_DIR}/site)
 add_executable(tessaloom programs/web/main.cpp)
-target_link_libraries(tessaloom PRIVATE app platform_web 3dotool_commands)
+target_link_libraries(tessaloom PRIVATE app platform_web)
 set_target_properties(tessaloom PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${site})
 # The page's calls that wait (page.cpp) sleep by ASYNCIFY, as emscripten_sleep does; their
 # wake-ups are the page's own, so that it knows when the program runs.
@@ -31,15 +34,45 @@ set(TESSALOOM_WEB_LINK_OPTIONS
     "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency']")
 target_link_options(tessaloom PRIVATE ${TESSALOOM_WEB_LINK_OPTIONS})
 
+# The import in a worker: 3dotool's import command with --reduce's simplifier.
+set(TESSALOOM_MESHOPTIMIZER_SOURCE "" CACHE PATH "meshoptimizer's source, for the page's import")
+if(NOT EXISTS "${TESSALOOM_MESHOPTIMIZER_SOURCE}/src/meshoptimizer.h")
+  message(FATAL_ERROR "the web page needs meshoptimizer's source in TESSALOOM_MESHOPTIMIZER_SOURCE: "
+                      "build it with scripts/web.sh")
+endif()
+file(GLOB meshoptSources ${TESSALOOM_MESHOPTIMIZER_SOURCE}/src/*.cpp)
+add_library(meshoptimizer_web STATIC ${meshoptSources})
+target_include_directories(meshoptimizer_web SYSTEM PUBLIC ${TESSALOOM_MESHOPTIMIZER_SOURCE}/src)
+# Its own code, built as its makers build it: their warnings are not ours to fail on.
+target_compile_options(meshoptimizer_web PRIVATE -w)
+add_executable(tessaloom_import programs/web_import/main.cpp
+                                src/engine/outside/module/meshopt_simplify.cpp)
+target_link_libraries(tessaloom_import PRIVATE 3dotool_commands meshoptimizer_web)
+set_target_properties(tessaloom_import PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${site})
+target_link_options(tessaloom_import PRIVATE
+    -sMODULARIZE=1
+    -sEXPORT_NAME=TessaloomImport
+    -sENVIRONMENT=worker
+    -sALLOW_MEMORY_GROWTH=1
+    -sFORCE_FILESYSTEM=1
+    "-sEXPORTED_FUNCTIONS=['_main','_ImportForPage']"
+    "-sEXPORTED_RUNTIME_METHODS=['FS','ccall']")
+
 # The page around the program, and the examples a first visit finds in its folder.
-foreach(file index.html page.js page_folder.js page.css)
+foreach(file index.html page.js page_folder.js page_keys.js page_share.js page_offline.js
+        page_import.js page.css import_worker.js sw.js manifest.webmanifest)
   configure_file(src/platform/web/page/${file} ${site}/${file} COPYONLY)
 endforeach()
-file(GLOB examples CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/examples/*.3do)
+# The web app's icons are the program's own.
+foreach(size 48 192 512)
+  configure_file(desktop/icons/${size}x${size}/apps/tessaloom.png ${site}/icons/${size}x${size}.png
+                 COPYONLY)
+endforeach()
+include(cmake/TessaloomExamples.cmake)
+tessaloom_copy_examples(${site}/examples)
 set(exampleList "")
-foreach(example ${examples})
+foreach(example ${TESSALOOM_EXAMPLE_OBJECTS})
   get_filename_component(name ${example} NAME)
-  configure_file(${example} ${site}/examples/${name} COPYONLY)
   string(APPEND exampleList "${name}\n")
 endforeach()
 file(WRITE ${site}/examples/index.txt "${exampleList}")

@@ -19,13 +19,15 @@ set(kinds os sdl x11 png assimp meshoptimizer emscripten)
 file(STRINGS ${LAYOUT} lines)
 set(faults "")
 
-# The folder of the project file that an include names, or empty for an outside header.
+# The folder of the project file that an include names, or empty for an outside header. A name
+# in a project folder counts even when no such file is there yet, so that a wrong-way include
+# is told as such rather than as a missing file.
 function(project_folder header out)
   set(${out} "" PARENT_SCOPE)
+  get_filename_component(dir "${header}" DIRECTORY)
   foreach(root src tools)
-    if(EXISTS "${TOP}/${root}/${header}")
-      get_filename_component(dir "${root}/${header}" DIRECTORY)
-      set(${out} ${dir} PARENT_SCOPE)
+    if(NOT dir STREQUAL "" AND IS_DIRECTORY "${TOP}/${root}/${dir}")
+      set(${out} ${root}/${dir} PARENT_SCOPE)
       return()
     endif()
   endforeach()

@@ -21,11 +21,10 @@ bool Import(const uint8_t* bytes, size_t size, bool merge, Object3D& object) {
   std::string reason;
   FitOptions options;
   options.Merge = merge;
-  Mesh mesh;
   const bool taken = ReadModel(stream, ReadLimits{}, model, format, reason) &&
                      FitModel(
                          model, options, [](const std::string&) {}, reason) &&
-                     (FacesOfMesh(model, mesh), MeshToObject(mesh, object, reason));
+                     MeshToObject(model, object, reason);
   if (!taken && reason.empty()) {
     std::abort();  // every refusal says why
   }

@@ -3,13 +3,12 @@
 #include <string>
 
 #include "3dotool/object_info.h"
-#include "engine/writing/object_file.h"
-#include "engine/writing/viewer_placement.h"
+#include "geometry/adopt_object.h"
 #include "geometry/centroid.h"
 #include "geometry/compose.h"
-#include "geometry/depth_order.h"
 #include "geometry/matrix.h"
 #include "model/object_codec.h"
+#include "model/object_file.h"
 #include "model/program_state.h"
 #include "platform/graph/graph.h"
 #include "render/draw_object.h"
@@ -19,11 +18,11 @@ namespace {
 
 constexpr size_t DepthBytes = 6;
 
-Real48 DepthFor(const std::vector<uint8_t>& bytes, const Object3D& object) {
+// Bytes past the record, when there are enough, give a depth of their own in place of a load's.
+void TakeDepthFrom(const std::vector<uint8_t>& bytes) {
   if (bytes.size() >= ObjectFileSize + DepthBytes) {
-    return Real48FromBytes(bytes.data() + ObjectFileSize);
+    ProjectionDepth = Real48FromBytes(bytes.data() + ObjectFileSize);
   }
-  return LoadedProjectionDepth(object);
 }
 
 void DrawEveryWay() {
@@ -56,10 +55,8 @@ void ExerciseObjectFile(const std::vector<uint8_t>& bytes) {
     return;  // the editor never holds what its load rule refuses
   }
   InitDefaults();
-  TheObject = read.Load.Object;
-  ObjectLoaded = true;
-  ResetDepthOrder();
-  ProjectionDepth = DepthFor(bytes, read.Load.Object);
+  AdoptObject(read.Load.Object);
+  TakeDepthFrom(bytes);
   ViewerState state;
   EnterViewerGraphics(state);
   DrawEveryWay();

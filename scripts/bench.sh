@@ -5,6 +5,7 @@ set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 . "$top/scripts/packages.sh"
 ensure_packages "${BUILD_PACKAGES[@]}" libbenchmark-dev
-cmake -S "$top" -B "$top/build-bench" -DCMAKE_BUILD_TYPE=Release -DTESSALOOM_TESTS=OFF >/dev/null
-cmake --build "$top/build-bench" -j"$(nproc)" --target tessaloom_bench
+cd "$top"
+cmake --preset bench >/dev/null
+cmake --build --preset bench -j"$(nproc)" --target tessaloom_bench
 exec "$top/build-bench/tessaloom_bench" "$@"

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # The Debian package as a distribution and a user meet it, on this machine:
-#   - made by CPack from build/ (cmake --build build --target package);
+#   - made by CPack from the package preset's build without the tests, in build-package/;
 #   - lintian finds no error (its warnings are shown), desktop-file-validate and
 #     man --warnings find nothing;
 #   - installed with apt-get; the installed tessaloom, run headless as an ordinary user, loads a
 #     read-only installed example named on its command line and shows it exactly as the
 #     installed 3dotool renders it, and cannot save over it; 3dotool --version, and its import
 #     of a glTF model through its module of outside libraries; man finds both manual pages;
+#     the installed programs honour none of the tests' knobs and load no library or module
+#     planted in the folder they run in;
 #   - removed again, leaving nothing behind.
 # Uses sudo when not run as root; reads nothing from standard input.
 set -euo pipefail
@@ -23,9 +25,8 @@ fail() {
   exit 1
 }
 
-build="$top/build"
-cmake -S "$top" -B "$build" -DTESSALOOM_WERROR=ON >/dev/null
-cmake --build "$build" -j"$(nproc)"
+build="$top/build-package"
+(cd "$top" && cmake --preset package >/dev/null && cmake --build --preset package -j"$(nproc)")
 rm -f "$build"/tessaloom_*.deb
 cmake --build "$build" --target package >/dev/null
 debs=("$build"/tessaloom_*.deb)
@@ -62,9 +63,53 @@ printf '%s' '{"asset":{"version":"2.0"},"scene":0,"scenes":[{"nodes":[0]}],"node
   >"$work/triangle.gltf"
 3dotool import "$work/triangle.gltf" "$work/triangle.3do" 2>"$work/import.err" ||
   fail "the installed 3dotool cannot read a glTF model: $(cat "$work/import.err")"
+
+# The tests' knobs are not in the package: a save asked to stall for 3 s does not.
+start=$(date +%s%N)
+TESSALOOM_SAVE_STALL_MS=3000 3dotool export "$work/triangle.3do" "$work/triangle.obj" ||
+  fail "the installed 3dotool cannot export"
+elapsed_ms=$((($(date +%s%N) - start) / 1000000))
+[ "$elapsed_ms" -lt 1500 ] || fail "the installed 3dotool honours TESSALOOM_SAVE_STALL_MS"
+
+# Nothing is loaded from the folder the programs run in: a shared object that marks its loading,
+# planted there as every library they name and as the tool's module, is never loaded, not even
+# by a copy of the tool without its module.
+planted="$work/planted"
+mkdir -p "$planted/alone"
+c++ -shared -fPIC -o "$work/planted.so" "$top/tests/planted/planted_library.cpp"
+for name in 3dotool-outside.so $(readelf -d /usr/bin/tessaloom /usr/bin/3dotool |
+  sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | sort -u); do
+  cp "$work/planted.so" "$planted/$name"
+done
+cp "$work/triangle.gltf" "$planted/"
+cp /usr/bin/3dotool "$planted/alone/"
+(cd "$planted" && tessaloom --version >/dev/null && 3dotool --version >/dev/null &&
+  3dotool import triangle.gltf triangle.3do 2>/dev/null) ||
+  fail "the installed programs do not run beside planted libraries"
+(cd "$planted" && ! alone/3dotool import triangle.gltf alone.3do 2>/dev/null) ||
+  fail "a copy of the installed 3dotool without its module imported a glTF model"
+[ ! -e "$planted/planted-library-loaded" ] ||
+  fail "the installed programs load a library from the folder they run in"
+
 examples=/usr/share/tessaloom/examples
 [ -f "$examples/house.3do" ] || fail "the examples are not installed"
 desktop-file-validate /usr/share/applications/tessaloom.desktop
+# The thumbnailer, run as a file manager runs it: its Exec line with the size, the input and the
+# output put in, giving a picture of that size.
+thumbnailer=/usr/share/thumbnailers/tessaloom.thumbnailer
+[ -f "$thumbnailer" ] || fail "the thumbnailer is not installed"
+grep -qx "TryExec=3dotool" "$thumbnailer" || fail "the thumbnailer's TryExec"
+grep -qx "MimeType=application/x-tessaloom-object;" "$thumbnailer" || fail "the thumbnailer's MimeType"
+exec_line="$(sed -n 's/^Exec=//p' "$thumbnailer")"
+for code in %s %i %o; do
+  case "$exec_line" in *"$code"*) ;; *) fail "the thumbnailer's Exec has no $code" ;; esac
+done
+exec_line="${exec_line//%s/128}"
+exec_line="${exec_line//%i/$examples/house.3do}"
+exec_line="${exec_line//%o/$work/thumbnail.png}"
+eval "$exec_line" || fail "the thumbnailer's Exec line failed"
+file "$work/thumbnail.png" | grep -q "PNG image data, 128 x 128, 8-bit/color RGBA" ||
+  fail "the thumbnailer gives no 128x128 picture: $(file "$work/thumbnail.png")"
 # Display Object, a shot of the viewer's first frame, back, Save Object over the example (refused:
 # one key for the notice), Quit.
 mkdir "$work/run"
@@ -96,7 +141,7 @@ fi
 
 $sudo apt-get purge -y -q tessaloom </dev/null
 for path in /usr/bin/tessaloom /usr/bin/3dotool /usr/lib/tessaloom /usr/share/tessaloom \
-  /usr/share/doc/tessaloom; do
+  /usr/share/doc/tessaloom "$thumbnailer"; do
   [ ! -e "$path" ] || fail "$path is left after the removal"
 done
 echo "check_package: the package installs, runs and removes cleanly"

@@ -1,49 +1,36 @@
 #!/usr/bin/env bash
-# Regenerates the pictures in docs/ by running the built program headless on key scripts:
-# the title with settled snow, the main menu, the File List and the Save dialog's input box.
-# Usage: scripts/doc_shots.sh [path of the built tessaloom]
+# Makes the pictures of the program in docs/ again, from the committed examples and the built
+# programs (the dev preset's, in build/, built first):
+#   - title, main_menu, file_list, input_box: tessaloom headless on scripts/doc_shots_menus.keys,
+#     in a folder holding the example cube;
+#   - create, status, transform: tessaloom headless on scripts/doc_shots_dialogs.keys, the cube
+#     typed in;
+#   - viewer: 3dotool render of the example house, filled.
+# The other pictures there are made elsewhere: test-card.png by its test
+# (TESSALOOM_UPDATE_DOCS=1), the reduced-*.png from models that are not in the repository.
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-exe="$(realpath "${1:-$top/build/tessaloom}")"
+. "$top/scripts/packages.sh"
+ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_BUILD_PACKAGES[@]}"
+(cd "$top" && cmake --preset dev >/dev/null &&
+  cmake --build --preset dev -j"$(nproc)" --target tessaloom 3dotool >/dev/null)
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-# A cube of side 100 as an object file, so that the Save dialog has an object to save.
-python3 - "$work/CUBE.3DO" <<'PY'
-import struct, sys
+# The program headless in a folder on a key script; the shots go to $work.
+shots() {
+  (cd "$2" && "$top/build/tessaloom" --headless --keys "$1" --shots "$work" >/dev/null)
+}
 
-def real48(v):
-    if v == 0:
-        return bytes(6)
-    e = v.bit_length() - 1
-    f = (v - (1 << e)) << (39 - e)
-    return bytes([e + 129]) + (f & ((1 << 39) - 1)).to_bytes(5, "little")
+# The File List shows the file by this name.
+mkdir "$work/menus" "$work/dialogs"
+cp "$top/examples/cube.3do" "$work/menus/CUBE.3DO"
+shots "$top/scripts/doc_shots_menus.keys" "$work/menus"
+shots "$top/scripts/doc_shots_dialogs.keys" "$work/dialogs"
+"$top/build/3dotool" render "$top/examples/house.3do" "$work/viewer.png" --fill
 
-corners = [[(0,0,0),(1,0,0),(1,1,0),(0,1,0)], [(0,0,1),(1,0,1),(1,1,1),(0,1,1)],
-           [(0,0,0),(0,1,0),(0,1,1),(0,0,1)], [(1,0,0),(1,1,0),(1,1,1),(1,0,1)],
-           [(0,0,0),(1,0,0),(1,0,1),(0,0,1)], [(0,1,0),(1,1,0),(1,1,1),(0,1,1)]]
-out = bytearray(struct.pack("<H", 6))
-for i in range(30):
-    face = corners[i] if i < 6 else []
-    out += struct.pack("<H", len(face))
-    for j in range(11):
-        point = face[j] if j < len(face) else (0, 0, 0)
-        for c in point:
-            out += real48(c * 100)
-assert len(out) == 6002
-open(sys.argv[1], "wb").write(out)
-PY
-
-cat >"$work/keys" <<'KEYS'
-# Ten minutes of program time let the snow pile up on the title.
-<wait 600000><shot title><Space><wait 1>
-<shot main_menu>
-<Down><Enter><shot file_list><Enter>
-<Down><Down><Enter>cube2.3do<shot input_box><Enter>
-<Up><Enter>
-KEYS
-(cd "$work" && "$exe" --headless --keys keys --shots "$work" >/dev/null)
-mkdir -p "$top/docs"
-for shot in title main_menu file_list input_box; do
-  cp "$work/$shot.png" "$top/docs/$shot.png"
+names=(title main_menu file_list input_box create status transform viewer)
+for name in "${names[@]}"; do
+  cp "$work/$name.png" "$top/docs/$name.png"
 done
+echo "doc_shots: wrote docs/{$(IFS=,; echo "${names[*]}")}.png"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang and the sanitizers in build-fuzz/ and runs each one for
-# a bounded time, starting from its committed seeds in fuzz/corpus/TARGET/.
+# Builds the libFuzzer targets (the fuzz preset: clang and the sanitizers) in build-fuzz/ and runs
+# each one for a bounded time, starting from its committed seeds in fuzz/corpus/TARGET/.
 #   scripts/fuzz.sh [SECONDS [JOBS]]   default 60 seconds a target, one process; JOBS > 1 runs
 #                                      each target in that many processes at once (-fork)
 # What a run finds beyond the seeds stays in build-fuzz/corpus/; a crash, hang or sanitizer
@@ -22,14 +22,13 @@ if ! command -v clang++ >/dev/null; then
   exit 0
 fi
 dir="$top/build-fuzz"
-cmake -S "$top" -B "$dir" -DCMAKE_CXX_COMPILER=clang++ -DTESSALOOM_FUZZ=ON -DTESSALOOM_WERROR=ON \
-  -DTESSALOOM_SANITIZE=ON -DTESSALOOM_TESTS=OFF >/dev/null
+(cd "$top" && cmake --preset fuzz >/dev/null)
 # Each target with its largest input: an object record and the six bytes of a depth; the keys;
 # a model file of a few faces; a key script; one decimal number.
 targets=(object_file:6100 key:1000 model_reader:4096 key_script:4096 decimal:400)
 names=()
 for entry in "${targets[@]}"; do names+=("${entry%%:*}_fuzzer"); done
-cmake --build "$dir" -j"$(nproc)" --target "${names[@]}"
+(cd "$top" && cmake --build --preset fuzz -j"$(nproc)" --target "${names[@]}")
 mkdir -p "$dir/findings"
 # The key fuzzer works in folders of its own under TMPDIR: one scratch place, removed at the end.
 scratch="$(mktemp -d)"

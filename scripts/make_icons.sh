@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Makes the application icon from the program's own render of the example house and writes it
-# into desktop/icons/ (PNG at 48, 128 and 256 pixels, committed). Run it again after a change
+# into desktop/icons/ (PNG at 48, 128, 192, 256 and 512 pixels, committed; the web page's
+# manifest takes 48, 192 and 512). Run it again after a change
 # to the viewer's drawing or to the house.
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 . "$top/scripts/packages.sh"
-ensure_packages "${BUILD_PACKAGES[@]}" "${ICON_PACKAGES[@]}"
-cmake -S "$top" -B "$top/build" >/dev/null
-cmake --build "$top/build" -j"$(nproc)" --target 3dotool
+ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_BUILD_PACKAGES[@]}" "${ICON_PACKAGES[@]}"
+(cd "$top" && cmake --preset dev >/dev/null &&
+  cmake --build --preset dev -j"$(nproc)" --target 3dotool)
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 # Filled, white edges on blue, the projection plane far enough for the house to fill the screen

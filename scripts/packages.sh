@@ -1,5 +1,5 @@
 # Installs the Debian packages given as arguments that are not installed yet.
-# Sourced by run.sh and test.sh; uses sudo when not run as root.
+# Sourced by the scripts; uses sudo when not run as root.
 ensure_packages() {
   local missing=()
   local pkg
@@ -25,10 +25,13 @@ ensure_packages() {
 # simplifies them with meshoptimizer.
 BUILD_PACKAGES=(g++ make cmake pkg-config libpng-dev libsdl2-dev libx11-dev libassimp-dev
                 libmeshoptimizer-dev)
-# What the tests need besides: GoogleTest, for the window's tests a virtual X server, a key
-# sender and a window manager to run on it, GMP for the fuzz targets' exact reference, which the
-# tests replay, and zlib for the zip archives (3MF) they make.
-TEST_PACKAGES=(googletest libgtest-dev xvfb xdotool xauth openbox libgmp-dev zlib1g-dev)
+# What building the tests needs besides, and so configuring the build that holds them (the dev
+# preset, which scripts/run.sh builds too): GoogleTest, GMP for the fuzz targets' exact
+# reference, which the tests replay, and zlib for the zip archives (3MF) they make.
+TEST_BUILD_PACKAGES=(googletest libgtest-dev libgmp-dev zlib1g-dev)
+# What running them needs besides: for the window's tests a virtual X server, a key sender and a
+# window manager to run on it.
+TEST_PACKAGES=("${TEST_BUILD_PACKAGES[@]}" xvfb xdotool xauth openbox)
 # What the fuzz targets need: clang and its fuzzer and sanitizer runtimes, and GMP.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev libgmp-dev)
 # What scripts/make_icons.sh needs: Python's imaging library.
@@ -36,8 +39,10 @@ ICON_PACKAGES=(python3 python3-pil)
 # What scripts/check_package.sh needs: the package's checker, the desktop entry's validator and
 # the manual page reader.
 PACKAGE_PACKAGES=(dpkg-dev file lintian desktop-file-utils man-db)
-# What building the web page needs: Debian's emscripten (3.1.6; nothing fetched while building).
-WEB_PACKAGES=(emscripten cmake make python3)
+# What building the web page needs: Debian's emscripten (3.1.6; nothing fetched while building),
+# and meshoptimizer's source of the version the desktop links (for --reduce in the page's
+# import), which apt-get source unpacks with dpkg-source.
+WEB_PACKAGES=(emscripten cmake make python3 dpkg-dev libmeshoptimizer-dev)
 # What its tests in a real browser need besides: Debian's chromium (playwright-core drives it).
 WEB_TEST_PACKAGES=(chromium)
 
@@ -52,4 +57,30 @@ ensure_node() {
 # Node.js first on the PATH is not Debian's.
 export_web_tools() {
   export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
+}
+
+# Unpacks Debian's source package PACKAGE at VERSION into the folder DEST/PACKAGE-VERSION, once,
+# and prints that folder. apt-get source runs on an apt configuration of its own (a deb-src list
+# and its package lists under DEST), so that the machine's own sources stay as they are. Needs
+# dpkg-source (dpkg-dev).
+debian_source() {
+  local package="$1" version="$2" dest="$3"
+  local unpacked="$dest/$package-$version"
+  if [ -f "$unpacked/.unpacked" ]; then
+    echo "$unpacked"
+    return 0
+  fi
+  local apt="$dest/apt"
+  mkdir -p "$apt/lists/partial" "$apt/cache/archives/partial" "$unpacked.work"
+  echo "deb-src http://deb.debian.org/debian bookworm main" >"$apt/sources.list"
+  local options=(-q -o "Dir::Etc::SourceList=$apt/sources.list" -o "Dir::Etc::SourceParts=/dev/null"
+                 -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache"
+                 -o "APT::Sandbox::User=$(id -un)")
+  apt-get "${options[@]}" update </dev/null >&2
+  (cd "$unpacked.work" && apt-get "${options[@]}" source "$package=$version" </dev/null >&2)
+  rm -rf "$unpacked"
+  mv "$(find "$unpacked.work" -mindepth 1 -maxdepth 1 -type d | head -n 1)" "$unpacked"
+  rm -rf "$unpacked.work"
+  touch "$unpacked/.unpacked"
+  echo "$unpacked"
 }

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Tessaloom in the browser.
 #   scripts/web.sh               installs what is missing and builds the site into build-web/site:
-#                                index.html, page*.js, page.css, tessaloom.js and .wasm, examples/
+#                                index.html, page*.js, page.css, tessaloom.js and .wasm, the
+#                                import's worker (import_worker.js, tessaloom_import.js and
+#                                .wasm), examples/
 #   scripts/web.sh serve [PORT]  serves the built site on 127.0.0.1 (default port 8000); port 0
 #                                takes a free one, named on the first line printed
 set -euo pipefail
@@ -25,6 +27,11 @@ fi
 
 ensure_packages "${WEB_PACKAGES[@]}"
 export_web_tools
-emcmake cmake -S "$top" -B "$top/build-web" >/dev/null
-cmake --build "$top/build-web" -j"$(nproc)"
+# The page's import simplifies with the very meshoptimizer the desktop tool links: Debian's source
+# of the installed version, built by emscripten.
+meshopt_version="$(dpkg-query -W -f='${source:Version}' libmeshoptimizer-dev)"
+meshopt_source="$(debian_source meshoptimizer "$meshopt_version" "$top/build-web/sources")"
+cd "$top"
+cmake --preset web -DTESSALOOM_MESHOPTIMIZER_SOURCE="$meshopt_source" >/dev/null
+cmake --build --preset web -j"$(nproc)"
 echo "The site is in build-web/site; scripts/web.sh serve [PORT] serves it."

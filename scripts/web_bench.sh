@@ -12,8 +12,8 @@ ensure_node
 bash "$top/scripts/web.sh" >/dev/null
 export_web_tools
 cmake --build "$top/build-web" -j"$(nproc)" --target tessaloom_frame_bench >/dev/null
-cmake -S "$top" -B "$top/build-bench" -DCMAKE_BUILD_TYPE=Release -DTESSALOOM_TESTS=OFF >/dev/null
-cmake --build "$top/build-bench" -j"$(nproc)" --target tessaloom_bench >/dev/null
+(cd "$top" && cmake --preset bench >/dev/null &&
+  cmake --build --preset bench -j"$(nproc)" --target tessaloom_bench >/dev/null)
 cd "$top/tests/web"
 npm ci --no-audit --no-fund </dev/null >/dev/null
 exec node bench.mjs "$top/build-bench/tessaloom_bench"

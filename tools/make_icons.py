@@ -14,7 +14,7 @@ import sys
 
 from PIL import Image
 
-SIZES = (48, 128, 256)
+SIZES = (48, 128, 192, 256, 512)
 BANNER_BOTTOM = 50  # the banner's rows, left out of the icon
 # The window shows the 350 rows of the viewer's screen as 480.
 ROW_STRETCH = 480 / 350

@@ -51,6 +51,9 @@ constexpr char HelpText[] =
     "                [--colors LINE,FILL,BACK] [--as-shown] [--force]\n"
     "      the viewer's first frame of the object, banner included, as a 640x350 PNG;\n"
     "      --as-shown: as the window shows it, 640x480 (the picture Ctrl+F5 writes)\n"
+    "  3dotool thumbnail IN.3do OUT.png [--size N] [--force]\n"
+    "      the object drawn as the program's icon is, N x N pixels (default 128) with a\n"
+    "      transparent background, for file managers' thumbnails\n"
     "  3dotool --help | --version\n"
     "\n"
     "Export and render refuse a file that the editor refuses to load.\n"
@@ -67,10 +70,8 @@ struct Command {
 };
 
 constexpr Command Commands[] = {
-    {"info", RunInfo},
-    {"import", RunImport},
-    {"export", RunExport},
-    {"render", RunRender},
+    {"info", RunInfo},     {"import", RunImport},       {"export", RunExport},
+    {"render", RunRender}, {"thumbnail", RunThumbnail},
 };
 
 }  // namespace

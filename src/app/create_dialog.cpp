@@ -2,10 +2,8 @@
 
 #include <string>
 
-#include "geometry/centroid.h"
-#include "geometry/depth_order.h"
+#include "geometry/adopt_object.h"
 #include "model/object3d.h"
-#include "model/program_state.h"
 #include "platform/graph/graph.h"
 #include "screenkit/input_boxes.h"
 
@@ -64,9 +62,5 @@ void CreateObjectDialog() {
   if (TheObject.PolygonCount == 0) {
     return;
   }
-  ObjectLoaded = true;
-  ResetDepthOrder();
-  Point3 centroid;
-  ObjectCentroid(centroid);
-  ProjectionDepth = centroid.Z / Real48FromInt(2);
+  AdoptObject(TheObject);
 }

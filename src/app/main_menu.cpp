@@ -1,5 +1,7 @@
 #include "app/main_menu.h"
 
+#include <iterator>
+
 #include "app/create_dialog.h"
 #include "app/load_dialog.h"
 #include "app/save_dialog.h"
@@ -9,38 +11,15 @@
 #include "platform/graph/graph.h"
 #include "platform/pc/console.h"
 #include "platform/pc/halt.h"
-#include "platform/pc/heap.h"
 #include "platform/pc/keyboard.h"
 #include "screenkit/graphics_modes.h"
 #include "screenkit/notice_box.h"
+#include "screenkit/saved_area.h"
 #include "viewer/view_object.h"
 
 namespace {
 
 constexpr uint8_t MainMenuTextSize = 3;
-
-enum MainMenuEntry : uint8_t {
-  CreateEntry = 1,
-  LoadEntry,
-  SaveEntry,
-  StatusEntry,
-  DisplayEntry,
-  TransformEntry,
-  QuitEntry,
-};
-
-// Shows the refusal of an entry that needs an object, until one key is read, and puts back what
-// it covered.
-void ShowNeedObjectNotice() {
-  PrepareNotice();
-  const uint32_t size = ImageSize(0, 0, NoticeRight, NoticeBottom);
-  uint8_t* saved = GetMem(size);
-  GetImage(0, 0, NoticeRight, NoticeBottom, saved);
-  DrawNotice({"Try Loading or Creating an Object first.", "Press any key to continue."});
-  ReadKey();
-  PutImage(0, 0, saved, CopyPut);
-  FreeMem(saved, size);
-}
 
 [[noreturn]] void Quit() {
   CloseGraph();
@@ -49,43 +28,48 @@ void ShowNeedObjectNotice() {
   Halt(0);
 }
 
-// Runs the entry chosen; true when it was refused for want of an object.
-bool RunEntry(uint8_t choice) {
-  void (*const needsObject[])() = {SaveObjectDialog, StatusScreen, ViewObject, TransformMenu};
-  switch (choice) {
-    case CreateEntry:
-      CreateObjectDialog();
-      return false;
-    case LoadEntry:
-      LoadObjectDialog();
-      return false;
-    case QuitEntry:
-      Quit();
-    default:
-      break;
-  }
-  if (choice < SaveEntry || choice > TransformEntry) {
-    return false;
-  }
-  if (!ObjectLoaded) {
-    return true;
-  }
-  needsObject[choice - SaveEntry]();
-  return false;
+// Shows the refusal of an entry that needs an object, until one key is read, and puts back what
+// it covered.
+void ShowNeedObjectNotice() {
+  PrepareNotice();
+  SavedArea under = SaveArea(0, 0, NoticeRight, NoticeBottom);
+  DrawNotice({"Try Loading or Creating an Object first.", "Press any key to continue."});
+  ReadKey();
+  RestoreArea(under);
 }
 
 }  // namespace
 
+const MainMenuEntry MainMenuEntries[] = {
+    {"Create Object ", CreateObjectDialog, false},
+    {"Load Object ", LoadObjectDialog, false},
+    {"Save Object ", SaveObjectDialog, true},
+    {"Status ", StatusScreen, true},
+    {"Display Object ", ViewObject, true},
+    {"Transform Object ", TransformMenu, true},
+    {"Quit ", Quit, false},
+};
+const uint8_t MainMenuCount = std::size(MainMenuEntries);
+static_assert(std::size(MainMenuEntries) <= MenuItemCapacity, "the menu shows at most 20");
+
 MenuItemList MainMenuItems() {
   MenuItemList items;
-  items[0] = "Create Object ";
-  items[1] = "Load Object ";
-  items[2] = "Save Object ";
-  items[3] = "Status ";
-  items[4] = "Display Object ";
-  items[5] = "Transform Object ";
-  items[6] = "Quit ";
+  for (uint8_t i = 0; i < MainMenuCount; ++i) {
+    items[i] = MainMenuEntries[i].Text;
+  }
   return items;
+}
+
+bool RunMainMenuEntry(uint8_t Choice) {
+  if (Choice < 1 || Choice > MainMenuCount) {
+    return false;
+  }
+  const MainMenuEntry& entry = MainMenuEntries[Choice - 1];
+  if (entry.NeedsObject && !ObjectLoaded) {
+    return true;
+  }
+  entry.Action();
+  return false;
 }
 
 void MainMenuLoop() {
@@ -97,7 +81,7 @@ void MainMenuLoop() {
     }
     const uint8_t choice = MenuSelect("  main menu", items, MainMenuCount, MainMenuTextSize);
     MenuGraphicsOpen = true;
-    const bool needObjectNotice = RunEntry(choice);
+    const bool needObjectNotice = RunMainMenuEntry(choice);
     if (needObjectNotice) {
       ShowNeedObjectNotice();
     }

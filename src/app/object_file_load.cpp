@@ -1,14 +1,7 @@
 #include "app/object_file_load.h"
 
-#include <cstdint>
-#include <vector>
-
-#include "geometry/centroid.h"
-#include "geometry/depth_order.h"
-#include "model/load_rule.h"
-#include "model/object3d.h"
-#include "model/object_codec.h"
-#include "model/program_state.h"
+#include "geometry/adopt_object.h"
+#include "model/object_file.h"
 #include "platform/files/read_file_start.h"
 
 bool FileExists(std::string Name, std::string& Reason) {
@@ -23,21 +16,15 @@ bool LoadObjectFile(const std::string& Name, std::string& reason) {
   if (!FileExists(Name, reason)) {
     return false;
   }
-  std::vector<uint8_t> bytes;
-  if (!ReadFileStart(Name, ObjectFileSize, bytes, reason)) {
-    return false;
-  }
   // Judged aside first, so that a refused file leaves the object as it was.
-  const ObjectFileLoad load = ObjectFromFileBytes(bytes);
-  if (!load.Accepted) {
-    reason = load.Reason;
+  ObjectFileRead read;
+  if (!ReadObjectFile(Name, read, reason)) {
     return false;
   }
-  TheObject = load.Object;
-  ObjectLoaded = true;
-  ResetDepthOrder();
-  Point3 centre;
-  ObjectCentroid(centre);
-  ProjectionDepth = centre.Z / Real48FromInt(2);
+  if (!read.Load.Accepted) {
+    reason = read.Load.Reason;
+    return false;
+  }
+  AdoptObject(read.Load.Object);
   return true;
 }

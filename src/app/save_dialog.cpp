@@ -3,38 +3,27 @@
 #include <string>
 
 #include "model/object3d.h"
-#include "model/object_codec.h"
-#include "platform/files/file_writer.h"
+#include "model/object_file.h"
 #include "platform/graph/graph.h"
-#include "platform/pc/heap.h"
 #include "platform/pc/keyboard.h"
 #include "screenkit/input_boxes.h"
 #include "screenkit/notice_box.h"
+#include "screenkit/saved_area.h"
 
 namespace {
 
 constexpr int SavedRows = 60;
 constexpr uint8_t NameTextSize = 2;
 
-bool WriteObjectFile(const std::string& name, std::string& reason) {
-  uint8_t bytes[ObjectFileSize];
-  EncodeObject(TheObject, bytes);
-  return ReplaceFile(name, bytes, sizeof bytes, reason);
-}
-
 }  // namespace
 
 void SaveObjectDialog() {
-  const int right = GetMaxX();
-  const uint32_t size = ImageSize(0, 0, right, SavedRows);
-  uint8_t* saved = GetMem(size);
-  GetImage(0, 0, right, SavedRows, saved);
+  SavedArea under = SaveArea(0, 0, GetMaxX(), SavedRows);
   std::string name;
   InputText("Enter Object filename to Save:", name, NameTextSize);
   std::string reason;
-  const bool written = WriteObjectFile(name, reason);
-  PutImage(0, 0, saved, CopyPut);
-  FreeMem(saved, size);
+  const bool written = WriteObjectFile(name, TheObject, reason);
+  RestoreArea(under);
   if (!written) {
     PrepareNotice();
     DrawNotice(FailureLines("Sorry, Can't Save Object.", reason));

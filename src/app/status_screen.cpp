@@ -7,9 +7,9 @@
 #include "model/program_state.h"
 #include "model/real48.h"
 #include "platform/graph/graph.h"
-#include "platform/pc/heap.h"
 #include "platform/pc/keyboard.h"
 #include "screenkit/input_boxes.h"
+#include "screenkit/saved_area.h"
 
 namespace {
 
@@ -44,13 +44,9 @@ void DrawStatusPage() {
 
 // The box covers the top of the page only while it is open.
 void AskNewDepth() {
-  const int maxX = GetMaxX();
-  const uint32_t size = ImageSize(10, 10, maxX, 60);
-  uint8_t* saved = GetMem(size);
-  GetImage(10, 10, maxX, 60, saved);
+  SavedArea under = SaveArea(10, 10, GetMaxX(), 60);
   InputReal("Enter New Depth of Perspective Projection Plane'D'=", ProjectionDepth, 1);
-  PutImage(10, 10, saved, CopyPut);
-  FreeMem(saved, size);
+  RestoreArea(under);
 }
 
 }  // namespace

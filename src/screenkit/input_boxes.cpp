@@ -1,5 +1,7 @@
 #include "screenkit/input_boxes.h"
 
+#include <algorithm>
+
 #include "platform/graph/graph.h"
 #include "platform/pc/keyboard.h"
 
@@ -23,6 +25,13 @@ struct BoxMeasures {
 
 int CellX(const InputBoxKind& kind, const BoxMeasures& m, int cell) {
   return kind.CellBase + m.PromptWidth + cell * m.CellWidth;
+}
+
+// The text box's bar would reach past its bottom frame with a font no taller than 14 rows (and
+// paint a gap into both frames), so every bar ends inside the inner frame at the latest.
+int EraseBottom(const InputBoxKind& kind, const BoxMeasures& m) {
+  const int innerFrameBottom = BoxTop + 2 * m.CellHeight - 5;
+  return std::min(kind.EraseDepth + m.CellHeight, innerFrameBottom - 1);
 }
 
 BoxMeasures DrawBox(const InputBoxKind& kind, const std::string& prompt, uint8_t textSize) {
@@ -60,7 +69,7 @@ std::string RunInputBox(const InputBoxKind& Kind, const std::string& Prompt, uin
     } else if (key == KeyBackspace.Code && !typed.empty()) {
       const int x = CellX(Kind, m, static_cast<int>(typed.size()));
       typed.pop_back();
-      Bar(x, EraseTop, x + m.CellWidth, Kind.EraseDepth + m.CellHeight);
+      Bar(x, EraseTop, x + m.CellWidth, EraseBottom(Kind, m));
     }
   }
 }

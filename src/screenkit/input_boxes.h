@@ -15,7 +15,7 @@ struct InputBoxKind {
   int WidthFactor;    // K: the box is W + K * H wide (W the prompt's width, H the height of "V")
   int MaxChars;       // further accepted keys are ignored
   int CellBase;       // cell k lies at x = CellBase + W + k * C (C the width of "V")
-  int EraseDepth;     // Backspace clears down to y = EraseDepth + H
+  int EraseDepth;     // Backspace clears down to y = EraseDepth + H, inside the inner frame
   uint8_t FirstCode;  // accepted codes: FirstCode to LastCode, and Point when it is not 0
   uint8_t LastCode;
   uint8_t Point;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/graph/graph.h"
-#include "platform/pc/heap.h"
 #include "platform/pc/keyboard.h"
+#include "screenkit/saved_area.h"
 
 namespace {
 
@@ -89,12 +89,9 @@ uint8_t MenuSelect(const std::string& Title, const MenuItemList& Items, uint8_t 
   const uint8_t count = ShownCount(Count);
   const MenuGeometry box = MeasureMenu(Items, count, TextSize);
   SetFillStyle(SolidFill, BoxColour);
-  const uint32_t size = ImageSize(box.Left, box.Top, box.Right, box.Bottom);
-  uint8_t* saved = GetMem(size);
-  GetImage(box.Left, box.Top, box.Right, box.Bottom, saved);
+  SavedArea under = SaveArea(box.Left, box.Top, box.Right, box.Bottom);
   DrawBox(box, Title, Items, count, TextSize);
   const uint8_t chosen = ChooseEntry(box, Items, count);
-  PutImage(box.Left, box.Top, saved, CopyPut);
-  FreeMem(saved, size);
+  RestoreArea(under);
   return chosen;
 }

@@ -28,8 +28,7 @@ int CountLines(const std::string& text, const std::string& start) {
 
 TEST(ToolExport, SharedCornersAreWrittenOnce) {
   const std::string dir = MakeTempDir();
-  WriteFileBytes(dir + "/cube.obj", CubeObj);
-  ASSERT_EQ(RunTool(dir, {"import", "cube.obj", "cube.3do"}).Status, 0);
+  ASSERT_EQ(ImportModel(dir, {"cube.obj", CubeObj, {}, "cube.3do"}).Status, 0);
   const RunResult obj = RunTool(dir, {"export", "cube.3do", "back.obj"});
   ASSERT_EQ(obj.Status, 0) << obj.Err;
   const std::string text = ReadFileBytes(dir + "/back.obj");
@@ -49,17 +48,22 @@ TEST(ToolExport, SharedCornersAreWrittenOnce) {
 // byte, through either format.
 TEST(ToolExport, RoundTripKeepsEveryCoordinate) {
   const std::string dir = MakeTempDir();
-  WriteFileBytes(dir + "/odd.obj",
-                 "v 0.333333333333333 -1e-30 7\nv 1e30 2 -3.1\nv -0.1 0.2 0.3\n"
-                 "v 5 5 5\nv 6 6 6\n"
-                 "v -170141183460314489226776631181521715200 2.938735877055718769921841e-39 0\n"
-                 "f 1 2 3 4 5\nf 3\nf 5 4 3 2 6\n");
-  ASSERT_EQ(RunTool(dir, {"import", "odd.obj", "odd.3do"}).Status, 0);
+  ASSERT_EQ(
+      ImportModel(dir,
+                  {"odd.obj",
+                   "v 0.333333333333333 -1e-30 7\nv 1e30 2 -3.1\nv -0.1 0.2 0.3\n"
+                   "v 5 5 5\nv 6 6 6\n"
+                   "v -170141183460314489226776631181521715200 2.938735877055718769921841e-39 0\n"
+                   "f 1 2 3 4 5\nf 3\nf 5 4 3 2 6\n",
+                   {},
+                   "odd.3do"})
+          .Status,
+      0);
   const std::string original = ReadFileBytes(dir + "/odd.3do");
   for (const char* format : {"obj", "off"}) {
     const std::string exported = std::string("odd2.") + format;
     ASSERT_EQ(RunTool(dir, {"export", "odd.3do", exported}).Status, 0) << format;
-    const RunResult back = RunTool(dir, {"import", exported, "again.3do"});
+    const RunResult back = ImportModel(dir, {exported, std::nullopt, {}, "again.3do"});
     ASSERT_EQ(back.Status, 0) << back.Err;
     EXPECT_EQ(ReadFileBytes(dir + "/again.3do"), original) << format;
   }
@@ -81,7 +85,7 @@ TEST(ToolExport, EveryFormatComesBackAsTheSameObject) {
     command.insert(command.end(), words.begin(), words.end());
     const RunResult out = RunTool(dir, command);
     ASSERT_EQ(out.Status, 0) << words[0] << out.Err;
-    const RunResult back = RunTool(dir, {"import", words[0], "again.3do"});
+    const RunResult back = ImportModel(dir, {words[0], std::nullopt, {}, "again.3do"});
     ASSERT_EQ(back.Status, 0) << words[0] << back.Err;
     EXPECT_EQ(ReadFileBytes(dir + "/again.3do"), original) << words[0];
   }
@@ -96,16 +100,21 @@ TEST(ToolExport, EveryFormatComesBackAsTheSameObject) {
 // for byte through OBJ and OFF whatever they are.
 TEST(ToolExport, KeptFacesRoundTripByteForByte) {
   const std::string dir = MakeTempDir();
-  WriteFileBytes(dir + "/two.obj", "v 0 0 1\nv 1 0 1\nv 1 1 1\nv 0 1 1\nf 1 2 3\nf 1 3 4\n");
-  ASSERT_EQ(RunTool(dir, {"import", "two.obj", "two.3do", "--no-merge"}).Status, 0);
+  ASSERT_EQ(ImportModel(dir, {"two.obj",
+                              "v 0 0 1\nv 1 0 1\nv 1 1 1\nv 0 1 1\nf 1 2 3\nf 1 3 4\n",
+                              {"--no-merge"},
+                              "two.3do"})
+                .Status,
+            0);
   const std::string original = ReadFileBytes(dir + "/two.3do");
   EXPECT_EQ(ReadObject(dir + "/two.3do").PolygonCount, 2);
   for (const char* name : {"two2.obj", "two2.off"}) {
     ASSERT_EQ(RunTool(dir, {"export", "two.3do", name}).Status, 0) << name;
-    ASSERT_EQ(RunTool(dir, {"import", name, "again.3do", "--no-merge"}).Status, 0) << name;
+    ASSERT_EQ(ImportModel(dir, {name, std::nullopt, {"--no-merge"}, "again.3do"}).Status, 0)
+        << name;
     EXPECT_EQ(ReadFileBytes(dir + "/again.3do"), original) << name;
   }
-  ASSERT_EQ(RunTool(dir, {"import", "two2.obj", "merged.3do"}).Status, 0);
+  ASSERT_EQ(ImportModel(dir, {"two2.obj", std::nullopt, {}, "merged.3do"}).Status, 0);
   EXPECT_EQ(ReadObject(dir + "/merged.3do").PolygonCount, 1);
 }
 

@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "3dotool/commands.h"
-#include "platform/files/file_writer.h"
+#include "knobs/write_knobs.h"
 #include "support/example_objects.h"
 #include "support/scenario.h"
 #include "support/small_disk.h"
@@ -106,6 +106,27 @@ TEST(ToolFiles, ReplacesOnlyAFileOfItsOwnKindUnlessForced) {
   }
 }
 
+// The output is judged before an input is opened: a refusal costs no reading or fitting, so
+// inputs that could not be read at all (missing, a FIFO) give the output's refusal alone.
+TEST(ToolFiles, OutputIsRefusedBeforeAnyInputIsRead) {
+  const std::string dir = ToolFolder();
+  ASSERT_EQ(mkfifo((dir + "/fifo").c_str(), 0644), 0);
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"import", "missing.obj", "picture.png", "--reduce"},
+       "picture.png: is a PNG picture, not an object file;"},
+      {{"import", "fifo", "tri.obj", "--fit"}, "tri.obj: is a model, not an object file;"},
+      {{"export", "fifo", "cube.3do", "--format", "obj"},
+       "cube.3do: is an object file, not a model;"},
+      {{"render", "missing.3do", "tri.obj"}, "tri.obj: is a model, not a PNG picture;"},
+  };
+  for (const auto& [words, says] : cases) {
+    const RunResult run = RunTool(dir, words);
+    EXPECT_EQ(run.Status, 1) << words[1];
+    EXPECT_EQ(run.Err.rfind("3dotool: " + says, 0), 0u) << run.Err;
+    EXPECT_EQ(run.Err.find('\n'), run.Err.size() - 1) << "more than the refusal: " << run.Err;
+  }
+}
+
 TEST(ToolFiles, LinkAtTheOutputIsReplacedNeverWrittenThrough) {
   const std::string dir = ToolFolder();
   std::filesystem::create_directory(dir + "/elsewhere");
@@ -165,7 +186,7 @@ TEST(ToolFiles, NamesAreEscapedInMessagesAndInTheExportHeading) {
   const std::string text = ReadFileBytes(dir + "/out.obj");
   EXPECT_EQ(text.substr(0, text.find('\n')),
             "# exported by 3dotool from a\\nv 9 9 9\\nf 1 2 3\\n\\x1b[31m.3do");
-  ASSERT_EQ(RunTool(dir, {"import", "out.obj", "back.3do"}).Status, 0);
+  ASSERT_EQ(ImportModel(dir, {"out.obj", std::nullopt, {}, "back.3do"}).Status, 0);
   EXPECT_EQ(ReadObject(dir + "/back.3do").PolygonCount, 6);
   const RunResult missing = RunTool(dir, {"info", "no\x1b]0;title\x07.3do"});
   EXPECT_EQ(missing.Err, "3dotool: no\\x1b]0;title\\x07.3do: No such file or directory.\n");

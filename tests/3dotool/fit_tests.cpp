@@ -46,8 +46,7 @@ Placement Measure(const Object3D& o) {
 
 Placement ImportFitted(const std::string& obj) {
   const std::string dir = MakeTempDir();
-  WriteFileBytes(dir + "/in.obj", obj);
-  const RunResult run = RunTool(dir, {"import", "in.obj", "out.3do", "--fit"});
+  const RunResult run = ImportModel(dir, "in.obj", obj, {"--fit"});
   EXPECT_EQ(run.Status, 0) << run.Err;
   return Measure(ReadObject(dir + "/out.3do"));
 }

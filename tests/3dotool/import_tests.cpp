@@ -40,8 +40,7 @@ constexpr char MixedObj[] =
 
 TEST(ToolImport, ObjFacesBecomePolygonsInOrder) {
   const std::string dir = MakeTempDir();
-  WriteFileBytes(dir + "/in.obj", MixedObj);
-  const RunResult run = RunTool(dir, {"import", "in.obj", "out.3do"});
+  const RunResult run = ImportModel(dir, "in.obj", MixedObj);
   ASSERT_EQ(run.Status, 0) << run.Err;
   EXPECT_EQ(run.Err,
             "3dotool: in.obj: read 3 faces and 6 points (OBJ)\n"
@@ -68,19 +67,18 @@ TEST(ToolImport, ObjFacesBecomePolygonsInOrder) {
 
 TEST(ToolImport, OffWithHeaderCommentsAndColours) {
   const std::string dir = MakeTempDir();
-  WriteFileBytes(dir + "/in.off",
-                 "OFF\n"
-                 "# a square and a triangle\n"
-                 "\n"
-                 "5 2 0\n"
-                 "0 0 5\n"
-                 "4 0 5 # comment\n"
-                 "4 4 5\n"
-                 "0 4 5\n"
-                 "2 6 -7 0.5 0.5 0.5\n"
-                 "4 0 1 2 3\n"
-                 "3 3 2 4 255 0 0\n");
-  const RunResult run = RunTool(dir, {"import", "in.off", "out.3do"});
+  const RunResult run = ImportModel(dir, "in.off",
+                                    "OFF\n"
+                                    "# a square and a triangle\n"
+                                    "\n"
+                                    "5 2 0\n"
+                                    "0 0 5\n"
+                                    "4 0 5 # comment\n"
+                                    "4 4 5\n"
+                                    "0 4 5\n"
+                                    "2 6 -7 0.5 0.5 0.5\n"
+                                    "4 0 1 2 3\n"
+                                    "3 3 2 4 255 0 0\n");
   ASSERT_EQ(run.Status, 0) << run.Err;
   const Object3D o = ReadObject(dir + "/out.3do");
   ASSERT_EQ(o.PolygonCount, 2);
@@ -96,44 +94,52 @@ TEST(ToolImport, OffCountsOnTheHeaderLineAndNoHeader) {
   for (const char* text :
        {"OFF 3 1 0\n0 0 1\n1 0 1\n0 1 1\n3 0 1 2\n", "3 1 0\n0 0 1\n1 0 1\n0 1 1\n3 0 1 2\n"}) {
     const std::string dir = MakeTempDir();
-    WriteFileBytes(dir + "/in.off", text);
-    const RunResult run = RunTool(dir, {"import", "in.off", "out.3do"});
+    const RunResult run = ImportModel(dir, "in.off", text);
     ASSERT_EQ(run.Status, 0) << text << run.Err;
     EXPECT_EQ(ReadObject(dir + "/out.3do").Polygons[0].PointCount, 3) << text;
   }
 }
 
-// Each coordinate is rounded once from its exact value to 40 bits, ties to even.
-TEST(ToolImport, CoordinatesRoundOnceToNearestEven) {
-  const std::string dir = MakeTempDir();
-  WriteFileBytes(dir + "/in.obj",
-                 // 1 + 2^-40 lies halfway between 1 and 1 + 2^-39; 1 + 3 * 2^-40 halfway
-                 // between 1 + 2^-39 and 1 + 2^-38; 1 + 2^-40 + 2^-52 just above a tie.
-                 "v 1.0000000000009094947017729282379150390625 "
-                 "1.0000000000027284841053187847137451171875 "
-                 "1.0000000000009097167463778532692231237888336181640625\n"
-                 "f 1\n");
-  const RunResult run = RunTool(dir, {"import", "in.obj", "out.3do"});
-  ASSERT_EQ(run.Status, 0) << run.Err;
-  const Object3D o = ReadObject(dir + "/out.3do");
-  EXPECT_EQ(X(o, 1, 1), 1.0);
-  EXPECT_EQ(Y(o, 1, 1), 1.0 + std::ldexp(1.0, -38));
-  EXPECT_EQ(Z(o, 1, 1), 1.0 + std::ldexp(1.0, -39));
-}
-
-// Straight from the decimal text: through a double, each of these would round twice and land
-// on the other side of a tie (1 + 2^-40; 2^39 + 0.5).
-TEST(ToolImport, CoordinatesRoundOnceFromTheirText) {
-  const std::string dir = MakeTempDir();
-  WriteFileBytes(dir + "/in.off",
-                 "OFF\n1 1 0\n1.0000000000009095 549755813888.5000001 -1E-400\n1 0\n");
-  const RunResult run = RunTool(dir, {"import", "in.off", "out.3do"});
-  ASSERT_EQ(run.Status, 0) << run.Err;
-  const Object3D o = ReadObject(dir + "/out.3do");
-  EXPECT_EQ(X(o, 1, 1), 1.0 + std::ldexp(1.0, -39));
-  EXPECT_EQ(Y(o, 1, 1), 549755813889.0);
-  EXPECT_EQ(Real48ToDouble(o.Polygons[0].Points[0].Z), 0.0);
-  EXPECT_EQ(o.Polygons[0].Points[0].Z.Bytes[5], 0);  // no negative zero
+// Each coordinate is rounded once from its exact value to 40 bits, ties to even, straight from
+// its decimal text: through a double, some would round twice and land on the other side of a
+// tie, and some lie just off a tie that their nearest double is on.
+TEST(ToolImport, CoordinatesRoundOnceFromTheirExactValue) {
+  const struct {
+    const char* Name;
+    const char* File;
+    std::string Text;
+    double X, Y, Z;
+  } cases[] = {
+      // 1 + 2^-40 lies halfway between 1 and 1 + 2^-39; 1 + 3 * 2^-40 halfway between 1 + 2^-39
+      // and 1 + 2^-38; 1 + 2^-40 + 2^-52 just above a tie.
+      {"ties", "in.obj",
+       "v 1.0000000000009094947017729282379150390625 "
+       "1.0000000000027284841053187847137451171875 "
+       "1.0000000000009097167463778532692231237888336181640625\nf 1\n",
+       1.0, 1.0 + std::ldexp(1.0, -38), 1.0 + std::ldexp(1.0, -39)},
+      // Through a double these land on a tie (1 + 2^-40; 2^39 + 0.5), and the tiny one is zero.
+      {"twice", "in.off", "OFF\n1 1 0\n1.0000000000009095 549755813888.5000001 -1E-400\n1 0\n",
+       1.0 + std::ldexp(1.0, -39), 549755813889.0, 0.0},
+      // 1 + 3 * 2^-40 is a tie and a double: the first lies just below it (the decimal fuzz
+      // target found it), the second just above and the third just above its negative, all
+      // nearer to it than to any other double.
+      {"near a tie", "in.obj",
+       "v 1.0000000000027284841053187137451171875 "
+       "1.00000000000272848410531878471374511718750000001 "
+       "-1.00000000000272848410531878471374511718750000001\nf 1\n",
+       1.0 + std::ldexp(1.0, -39), 1.0 + std::ldexp(1.0, -38), -1.0 - std::ldexp(1.0, -38)},
+  };
+  for (const auto& c : cases) {
+    const RunResult run = ImportModel(MakeTempDir(), c.File, c.Text);
+    ASSERT_EQ(run.Status, 0) << c.Name << ": " << run.Err;
+    const Object3D o = ReadObject(run.Dir + "/out.3do");
+    EXPECT_EQ(X(o, 1, 1), c.X) << c.Name;
+    EXPECT_EQ(Y(o, 1, 1), c.Y) << c.Name;
+    EXPECT_EQ(Z(o, 1, 1), c.Z) << c.Name;
+    if (c.Z == 0) {
+      EXPECT_EQ(o.Polygons[0].Points[0].Z.Bytes[5], 0) << "no negative zero";
+    }
+  }
 }
 
 struct RefusedCase {
@@ -205,25 +211,23 @@ TEST(ToolImport, RefusesWhatAnObjectCannotHoldAndWritesNothing) {
   };
   for (const RefusedCase& c : cases) {
     const std::string dir = MakeTempDir();
-    WriteFileBytes(dir + "/" + c.File, c.Text);
-    WriteFileBytes(dir + "/out.3do", "old");
-    std::vector<std::string> words = {"import", c.File, "out.3do"};
-    words.insert(words.end(), c.Options.begin(), c.Options.end());
-    const RunResult run = RunTool(dir, words);
+    // An object file, which the import may replace: what stops it is the input alone.
+    const std::string old(ObjectFileSize, 'o');
+    WriteFileBytes(dir + "/out.3do", old);
+    const RunResult run = ImportModel(dir, c.File, c.Text, c.Options);
     EXPECT_EQ(run.Status, 1) << c.Name;
     EXPECT_EQ(run.Err.rfind(std::string("3dotool: ") + c.File + ": ", 0), 0u) << run.Err;
     EXPECT_NE(run.Err.find("Nothing was written."), std::string::npos) << run.Err;
     for (const char* part : c.Message) {
       EXPECT_NE(run.Err.find(part), std::string::npos) << c.Name << ": " << run.Err;
     }
-    EXPECT_EQ(ReadFileBytes(dir + "/out.3do"), "old") << c.Name;
+    EXPECT_EQ(ReadFileBytes(dir + "/out.3do"), old) << c.Name;
   }
 }
 
 TEST(ToolImport, ThirtyFacesOfElevenPointsFit) {
   const std::string dir = MakeTempDir();
-  WriteFileBytes(dir + "/in.obj", Faces(30, 11));
-  const RunResult run = RunTool(dir, {"import", "in.obj", "out.3do"});
+  const RunResult run = ImportModel(dir, "in.obj", Faces(30, 11));
   ASSERT_EQ(run.Status, 0) << run.Err;
   const Object3D o = ReadObject(dir + "/out.3do");
   EXPECT_EQ(o.PolygonCount, 30);
@@ -233,8 +237,7 @@ TEST(ToolImport, ThirtyFacesOfElevenPointsFit) {
 
 TEST(ToolImport, WarnsWhenTheEditorWouldNotListTheName) {
   const std::string dir = MakeTempDir();
-  WriteFileBytes(dir + "/in.obj", Faces(1, 3));
-  const RunResult run = RunTool(dir, {"import", "in.obj", "out.bin"});
+  const RunResult run = ImportModel(dir, {"in.obj", Faces(1, 3), {}, "out.bin"});
   EXPECT_EQ(run.Status, 0);
   EXPECT_NE(run.Err.find("out.bin: warning: "), std::string::npos) << run.Err;
   EXPECT_EQ(ReadObject(dir + "/out.bin").PolygonCount, 1);
@@ -242,8 +245,7 @@ TEST(ToolImport, WarnsWhenTheEditorWouldNotListTheName) {
 
 TEST(ToolImport, UnwritableOutputFails) {
   const std::string dir = MakeTempDir();
-  WriteFileBytes(dir + "/in.obj", Faces(1, 3));
-  const RunResult run = RunTool(dir, {"import", "in.obj", "no/such/folder/out.3do"});
+  const RunResult run = ImportModel(dir, {"in.obj", Faces(1, 3), {}, "no/such/folder/out.3do"});
   EXPECT_EQ(run.Status, 1);
   EXPECT_NE(run.Err.find("\n3dotool: no/such/folder/out.3do: "), std::string::npos) << run.Err;
 }

@@ -8,10 +8,13 @@ namespace {
 
 TEST(ToolInfo, TellsCountsBoxCentroidAndLoadDepth) {
   const std::string dir = MakeTempDir();
-  WriteFileBytes(dir + "/in.obj",
-                 "v 0 0 100\nv 4 0 100\nv 4 2 100\nv 0 2 100\nv 1 1 106\n"
-                 "f 1 2 3 4\nf 1 2 5\n");
-  ASSERT_EQ(RunTool(dir, {"import", "in.obj", "a.3do"}).Status, 0);
+  ASSERT_EQ(ImportModel(dir, {"in.obj",
+                              "v 0 0 100\nv 4 0 100\nv 4 2 100\nv 0 2 100\nv 1 1 106\n"
+                              "f 1 2 3 4\nf 1 2 5\n",
+                              {},
+                              "a.3do"})
+                .Status,
+            0);
   const RunResult run = RunTool(dir, {"info", "a.3do"});
   ASSERT_EQ(run.Status, 0) << run.Err;
   // The centroid is 13/7, 5/7 and 706/7 in the 6-byte real; every point of each polygon counts.

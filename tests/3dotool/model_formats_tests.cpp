@@ -185,16 +185,18 @@ TEST(ModelFormats, WhatIsNoModelIsRefusedWithNothingWritten) {
   };
   for (const auto& c : cases) {
     const std::string dir = MakeTempDir();
-    WriteFileBytes(dir + "/out.3do", "old");
+    // An object file, which the import may replace: what stops it is the input alone.
+    const std::string old(ObjectFileSize, 'o');
+    WriteFileBytes(dir + "/out.3do", old);
     const RunResult run = ImportModel(dir, c.Name, c.Bytes);
     EXPECT_EQ(run.Status, 1) << c.Name;
     EXPECT_NE(run.Err.find(std::string("3dotool: ") + c.Name + ": " + c.Message), std::string::npos)
         << c.Name << ": " << run.Err;
     EXPECT_NE(run.Err.find("Nothing was written."), std::string::npos) << run.Err;
-    EXPECT_EQ(ReadFileBytes(dir + "/out.3do"), "old") << c.Name;
+    EXPECT_EQ(ReadFileBytes(dir + "/out.3do"), old) << c.Name;
   }
   const std::string dir = MakeTempDir();
-  const RunResult run = RunTool(dir, {"import", "/dev/null", "out.3do"});
+  const RunResult run = ImportModel(dir, {"/dev/null", std::nullopt});
   EXPECT_EQ(run.Status, 1);
   // A device is refused before anything is read, as every input that is not an ordinary file.
   EXPECT_EQ(run.Err,

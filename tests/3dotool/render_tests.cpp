@@ -1,6 +1,7 @@
 // 3dotool render against the viewer's own frames.
 #include <gtest/gtest.h>
 
+#include "geometry/adopt_object.h"
 #include "model/program_state.h"
 #include "support/example_objects.h"
 #include "support/in_process.h"
@@ -23,7 +24,7 @@ struct ViewCase {
 // The first frame of ViewObject after a load of the file, with the case's settings.
 Picture ViewerFrame(const std::string& path, const ViewCase& c) {
   InitDefaults();
-  LoadFixture(ReadObject(path));
+  AdoptObject(ReadObject(path));
   FillMode = c.Fill;
   ParallelMode = c.Parallel;
   if (c.Depth >= 0) {

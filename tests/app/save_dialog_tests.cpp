@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "knobs/write_knobs.h"
 #include "model/object3d.h"
 #include "model/program_state.h"
-#include "platform/files/file_writer.h"
 #include "platform/files/read_file_start.h"
 #include "platform/graph/graph.h"
 #include "platform/pc/heap.h"

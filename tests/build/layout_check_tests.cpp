@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Probe{"src/platform/graph", "\"platform/picture/picture_fit.h\"", false},
                       Probe{"src/platform/graph", "\"platform/launch/launcher.h\"", false},
                       Probe{"src/platform/graph", "\"platform/pc/keyboard.h\"", true},
-                      Probe{"src/model", "\"platform/pc/keyboard.h\"", false},
+                      Probe{"src/model", "\"platform/graph/graph.h\"", false},
                       Probe{"src/render", "\"viewer/view_object.h\"", false},
                       Probe{"src/app", "\"model/real48.h\"", true},
                       Probe{"src/render", "<unistd.h>", false},
@@ -65,7 +65,23 @@ INSTANTIATE_TEST_SUITE_P(
                       Probe{"src/platform/window", "<X11/Xlib.h>", true},
                       Probe{"src/platform/launch", "<X11/Xlib.h>", false},
                       Probe{"src/platform/window", "\"platform/picture/page_picture.h\"", true},
-                      Probe{"tools/3dotool", "\"platform/window/window_display.h\"", false}),
+                      Probe{"tools/3dotool", "\"platform/window/window_display.h\"", false},
+                      // The model engine: a reader knows no command, the mesh no reader, and
+                      // the system knows no engine; only the module sees the outside libraries.
+                      Probe{"tools/3dotool", "\"engine/reading/model_reader.h\"", true},
+                      Probe{"src/engine/reading", "\"3dotool/commands.h\"", false},
+                      Probe{"src/engine/reading", "\"engine/mesh/indexed_mesh.h\"", true},
+                      Probe{"src/engine/mesh", "\"engine/reading/obj_reader.h\"", false},
+                      Probe{"src/engine/reduction", "\"engine/reading/model_reader.h\"", false},
+                      Probe{"src/engine/writing", "\"engine/reduction/model_fit.h\"", false},
+                      Probe{"src/app", "\"engine/mesh/indexed_mesh.h\"", false},
+                      Probe{"src/render", "\"engine/writing/mesh_writer.h\"", false},
+                      Probe{"src/platform/files", "\"engine/reading/byte_stream.h\"", false},
+                      // A header that is not there yet is judged by its folder all the same.
+                      Probe{"src/render", "\"engine/writing/not_yet_written.h\"", false},
+                      Probe{"src/engine/mesh", "<assimp/scene.h>", false},
+                      Probe{"src/engine/outside/module", "<assimp/scene.h>", true},
+                      Probe{"src/engine/outside/module", "\"engine/mesh/indexed_mesh.h\"", false}),
     [](const ::testing::TestParamInfo<Probe>& info) { return std::to_string(info.index); });
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "geometry/adopt_object.h"
 #include "geometry/depth_order.h"
 #include "model/program_state.h"
 #include "platform/graph/graph.h"
@@ -164,7 +165,7 @@ void DrawPointByPoint() {
 TEST(NearEye, ACubePushedThroughTheEyeWithQDrawsAsBefore) {
   // Q moves the cube 10 towards the eye a frame: its front face reaches Z = 0 after 15, the
   // whole cube is behind the eye after 26, drawn mirrored.
-  LoadFixture(MakeCube({0, 0, 200, 50}));
+  AdoptObject(MakeCube({0, 0, 200, 50}));
   std::string keys;
   constexpr int Steps = 30;
   for (int k = 1; k <= Steps; ++k) {
@@ -174,7 +175,7 @@ TEST(NearEye, ACubePushedThroughTheEyeWithQDrawsAsBefore) {
   ViewerState state;
   EnterViewerGraphics(state);
   for (int k = 1; k <= Steps; ++k) {
-    LoadFixture(MakeCube({0, 0, 200 - 10 * k, 50}));
+    AdoptObject(MakeCube({0, 0, 200 - 10 * k, 50}));
     ProjectionDepth = N(100);
     DrawPointByPoint();
     const Picture shot = run.Shot("q" + std::to_string(k));

@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "app/startup.h"
-#include "platform/files/file_writer.h"
+#include "knobs/write_knobs.h"
 #include "support/in_process.h"
 #include "support/menu_keys.h"
 #include "support/picture.h"

@@ -29,14 +29,6 @@ std::vector<std::string> FilesIn(const std::string& dir) {
   return names;
 }
 
-// The File List box of these names, as the library measures it.
-MenuGeometry FileListBox(const std::vector<std::string>& names) {
-  MenuScreen screen;
-  MenuItemList items;
-  std::copy(names.begin(), names.end(), items.begin());
-  return MeasureMenu(items, static_cast<uint8_t>(names.size()), 2);
-}
-
 void PutFile(const std::string& dir, const std::string& name, const std::string& bytes,
              mode_t mode) {
   WriteFileBytes(dir + "/" + name, bytes);
@@ -94,11 +86,11 @@ TEST(ObjectFiles, FileListHoldsTheFirstTwentyNamesTheSearchReports) {
   // Up from the first entry wraps to the last listed, the 20th.
   EXPECT_EQ(ReadFileBytes(run.Path("out.3do")), ObjectFileBytes(SampleCube(10, 20)));
   const Picture list = run.Shot("list");
-  // Twenty names make a box taller than the screen, which is not fitted to it.
+  // Twenty names fit the screen, the box's bottom frame included.
   const MenuGeometry box = FileListBox(first20);
-  EXPECT_GT(box.Bottom, 479);
+  EXPECT_LE(box.Bottom, 479);
   EXPECT_EQ(PixelAt(list, box.Left, box.Top), 1);
-  EXPECT_EQ(PixelAt(list, box.Left, 479), 1);
+  EXPECT_EQ(PixelAt(list, box.Right, box.Bottom), 1);
 }
 
 TEST(ObjectFiles, EmptyFileListGivesTheLoadNotice) {

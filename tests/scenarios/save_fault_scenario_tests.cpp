@@ -14,7 +14,7 @@
 
 #include "app/load_dialog.h"
 #include "app/startup.h"
-#include "platform/files/file_writer.h"
+#include "knobs/write_knobs.h"
 #include "platform/files/read_file_start.h"
 #include "platform/pc/dir_search.h"
 #include "support/files.h"
@@ -117,7 +117,7 @@ DiskRun RunOnDisk(const std::string& dir, const std::string& keys, bool realDisk
 // Starts the program headless in dir on these keys, with the save stalled half way.
 StartedProgram StartStalledSave(const std::string& dir, const std::string& keys) {
   WriteFileBytes(dir + "/.keys", keys);
-  return StartProgram({TESSALOOM_EXE, "--headless", "--keys", ".keys", "--shots", "."}, dir,
+  return StartProgram({TESSALOOM_KNOBS_EXE, "--headless", "--keys", ".keys", "--shots", "."}, dir,
                       SaveStalled);
 }
 

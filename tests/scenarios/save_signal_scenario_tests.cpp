@@ -1,4 +1,4 @@
-// Real signals sent to real processes held in the middle of a save (the test build's
+// Real signals sent to real processes held in the middle of a save (the tests' builds'
 // TESSALOOM_SAVE_STALL_MS), and the leftovers of a process killed outright.
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -28,7 +28,7 @@ std::string EditorFolder() {
 }
 
 StartedProgram StartStalledEditor(const std::string& dir) {
-  return StartProgram({TESSALOOM_EXE, "--headless", "--keys", ".keys"}, dir, SaveStalled);
+  return StartProgram({TESSALOOM_KNOBS_EXE, "--headless", "--keys", ".keys"}, dir, SaveStalled);
 }
 
 TEST(SaveSignals, EachSignalRemovesTheTemporaryFileAndEndsTheProgramByIt) {
@@ -50,7 +50,7 @@ TEST(SaveSignals, TheToolsWriteIsGuardedAlike) {
   const std::string dir = MakeTempDir();
   WriteFileBytes(dir + "/cube.3do", Loaded);
   const StartedProgram tool =
-      StartProgram({THREEDOTOOL_EXE, "render", "cube.3do", "out.png"}, dir, SaveStalled);
+      StartProgram({THREEDOTOOL_KNOBS_EXE, "render", "cube.3do", "out.png"}, dir, SaveStalled);
   ASSERT_FALSE(AwaitTemporaryFile(dir, 1).empty());
   kill(tool.Pid, SIGTERM);
   const RunResult end = FinishProgram(tool, std::chrono::seconds(20));

@@ -8,8 +8,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "geometry/adopt_object.h"
 #include "geometry/centroid.h"
-#include "geometry/depth_order.h"
 #include "geometry/matrix.h"
 #include "model/object3d.h"
 #include "model/program_state.h"
@@ -106,15 +106,15 @@ class SoakDisplay : public Display {
   }
   void PollKeys(bool block) override {
     if (!typedR_) {
-      typedR_ = KeyboardPush('R');
+      typedR_ = KeyboardPush(Keystroke{false, 'R'});
     } else if (Frames > SoakFrames && !stopped_) {
       ResidentAtEnd = ResidentKiB();
       CountSeen();
-      stopped_ = KeyboardPush('x') && KeyboardPush(Esc);
+      stopped_ = KeyboardPush(Keystroke{false, 'x'}) && KeyboardPush(Keystroke{false, Esc});
     }
     if (block && KeyboardEmpty()) {
       ADD_FAILURE() << "the viewer waits for a key after frame " << Frames;
-      KeyboardPush(Esc);
+      KeyboardPush(Keystroke{false, Esc});
     }
   }
 
@@ -145,14 +145,11 @@ class SoakDisplay : public Display {
 
 TEST(LongRun, AutomaticRotationForAHundredThousandFrames) {
   InitDefaults();
-  TheObject = SampleCube(200);
-  ObjectLoaded = true;
-  ResetDepthOrder();
+  AdoptObject(SampleCube(200));
   FillMode = true;
   CurrentMatrix = IdentityMatrix;
   SoakDisplay display;
   ObjectCentroid(display.Start);
-  ProjectionDepth = display.Start.Z / Real48FromInt(2);
   const double startReach = ObjectExtent(display.Start).Reach;
   ResidentKiB();
   KeyboardClear();

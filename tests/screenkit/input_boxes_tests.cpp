@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/graph/graph.h"
 #include "support/in_process.h"
 #include "support/picture.h"
@@ -24,6 +26,12 @@ Measures Measure(const std::string& prompt, uint8_t size) {
 PixelRect Cell(const InputBoxKind& kind, const Measures& m, int k) {
   const int x = kind.CellBase + m.W + k * m.C;
   return {x, 15, x + m.C - 1, 15 + m.H - 1};
+}
+
+// The bar of Backspace over the cell at x: from y = 20 down to the kind's depth below H, but
+// never past the row above the inner frame.
+PixelRect EraseBar(const InputBoxKind& kind, const Measures& m, int x) {
+  return {x, 20, x + m.C, std::min(kind.EraseDepth + m.H, 4 + 2 * m.H)};
 }
 
 uint16_t TypedInteger(const char* keys) {
@@ -153,9 +161,8 @@ TEST(InputBoxes, EchoAndEraseUseTheCellsOfEachBox) {
       ASSERT_FALSE(after.Indexes.empty());
       const int cell = step <= 3 ? step : 3;
       const PixelRect band = Cell(*c.Kind, m, cell);
-      const PixelRect allowed =
-          step <= 3 ? PixelRect{band.X1, 15, band.X1 + m.C, 15 + 2 * m.H}
-                    : PixelRect{band.X1, 20, band.X1 + m.C, c.Kind->EraseDepth + m.H};
+      const PixelRect allowed = step <= 3 ? PixelRect{band.X1, 15, band.X1 + m.C, 15 + 2 * m.H}
+                                          : EraseBar(*c.Kind, m, band.X1);
       int changed = 0;
       for (int y = 0; y < 480; ++y) {
         for (int x = 0; x < 640; ++x) {
@@ -172,7 +179,7 @@ TEST(InputBoxes, EchoAndEraseUseTheCellsOfEachBox) {
     }
     const Picture erased = run.Shot("s4");
     const PixelRect third = Cell(*c.Kind, m, 3);
-    const PixelRect bar = {third.X1, 20, third.X1 + m.C, c.Kind->EraseDepth + m.H};
+    const PixelRect bar = EraseBar(*c.Kind, m, third.X1);
     EXPECT_EQ(CountColour(erased, bar, 7), (bar.X2 - bar.X1 + 1) * (bar.Y2 - bar.Y1 + 1)) << c.Keys;
   }
 }

@@ -1,7 +1,7 @@
 // The layout rules of the boxes and menus, checked on the ink they draw with the library's fonts
 // at the sizes the screens use: Backspace takes a character back without a trace, no frame
-// crosses a prompt, entries stay clear of their frame and of the title's underline, and a
-// closed menu leaves nothing behind.
+// crosses a prompt, entries stay clear of their frame and of the title's underline, the title
+// stands between the inner frame and that underline, and a closed menu leaves nothing behind.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -53,6 +53,15 @@ PixelRect TextInk(const std::string& text, int size, int x, int y) {
   return InkOf(ScreenPicture(), 1, WholeScreen);
 }
 
+// The ink of a menu's title, drawn alone on a blank screen as the menu draws it.
+PixelRect TitleInk(const std::string& title, int x, int y) {
+  ClearDevice();
+  SetColor(1);
+  SetTextStyle(ScriptFont, HorizDir, 4);
+  OutTextXY(x, y, title);
+  return InkOf(ScreenPicture(), 1, WholeScreen);
+}
+
 struct BoxCase {
   const char* What;
   const InputBoxKind* Kind;
@@ -62,16 +71,13 @@ struct BoxCase {
 };
 
 // The characters taken back: the digits and the point in the number boxes, and in the text
-// box every character it takes but those wider than a cell, which reach into the next one.
+// box every character it takes.
 const std::string Digits = "0123456789";
-const std::string WiderThanACell = "%&+-/<=>@ABDGHKMNOPQRUVWXY^_dhkmnquw";
 
 std::string TextCharacters() {
   std::string characters;
   for (char c = ' '; c <= 'z'; ++c) {
-    if (WiderThanACell.find(c) == std::string::npos) {
-      characters += c;
-    }
+    characters += c;
   }
   return characters;
 }
@@ -88,7 +94,7 @@ const BoxCase Boxes[] = {
 };
 
 std::string KeyOf(char c) {
-  return c == ' ' ? "<Space>" : std::string(1, c);
+  return "<code " + std::to_string(static_cast<int>(c)) + ">";
 }
 
 TEST(LayoutRules, BackspaceLeavesTheBoxAsIfTheCharacterHadNeverBeenTyped) {
@@ -209,6 +215,11 @@ TEST(LayoutRules, EntriesStayClearOfTheFrameAndTheUnderlineAndNothingIsLeftBehin
           << what << ": entries " << Describe(entries) << " in the inner frame " << box.Left + 5
           << "," << box.Top + 5 << " to " << box.Right - 5 << "," << box.Bottom - 5;
       EXPECT_GT(up.Y1, underline + 1) << what << ": entry 1 against the underline";
+      // The title between the inner frame and its underline, and within the box's sides.
+      const MenuScreen screen;
+      const PixelRect title = TitleInk(m.Title, box.Left + 10, box.Top - 10);
+      EXPECT_TRUE(ClearInside(title, box.Left + 5, box.Top + 5, box.Right - 5, underline))
+          << what << ": the title's ink " << Describe(title);
       EXPECT_EQ(DifferingPixels(run.Screen, before), 0) << what << ": what the closed menu left";
     }
   }

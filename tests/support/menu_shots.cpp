@@ -1,5 +1,7 @@
 #include "support/menu_shots.h"
 
+#include <algorithm>
+
 #include "app/main_menu.h"
 #include "model/program_state.h"
 #include "support/menu_screen.h"
@@ -27,6 +29,13 @@ bool NoticeLineOfLength(const Picture& shot, int y, size_t length) {
 MenuGeometry MainMenuBox() {
   MenuScreen screen;
   return MeasureMenu(MainMenuItems(), MainMenuCount, 3);
+}
+
+MenuGeometry FileListBox(const std::vector<std::string>& names) {
+  MenuScreen screen;
+  MenuItemList items;
+  std::copy(names.begin(), names.end(), items.begin());
+  return MeasureMenu(items, static_cast<uint8_t>(names.size()), 2);
 }
 
 int HighlightedEntry(const Picture& shot, const MenuGeometry& box) {

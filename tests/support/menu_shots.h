@@ -1,13 +1,16 @@
-// Reading the main menu off a shot of a whole-program run.
+// Reading the main menu and the File List off a shot of a whole-program run.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "screenkit/popup_menu.h"
 #include "support/picture.h"
 
 // The main menu's box, as the library measures it.
 MenuGeometry MainMenuBox();
+// The File List's box of these names, as the library measures it.
+MenuGeometry FileListBox(const std::vector<std::string>& names);
 // The entry drawn in blue while the others are red; 0 when the shot shows no such menu.
 int HighlightedEntry(const Picture& shot, const MenuGeometry& box);
 

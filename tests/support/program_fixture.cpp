@@ -1,7 +1,5 @@
 #include "support/program_fixture.h"
 
-#include "geometry/centroid.h"
-#include "geometry/depth_order.h"
 #include "geometry/matrix.h"
 #include "model/program_state.h"
 
@@ -10,15 +8,6 @@ void ResetProgramState() {
   InitDefaults();
   ProjectionDepth = Real48{};
   CurrentMatrix = IdentityMatrix;
-}
-
-void LoadFixture(const Object3D& object) {
-  TheObject = object;
-  ObjectLoaded = true;
-  ResetDepthOrder();
-  Point3 c;
-  ObjectCentroid(c);
-  ProjectionDepth = c.Z / Real48FromInt(2);
 }
 
 void SetPolygon(int number, std::initializer_list<Point3> points) {

@@ -10,9 +10,6 @@
 // TheObject all zero, the settings of InitDefaults, ProjectionDepth 0 and CurrentMatrix the
 // identity: the state before the first object. Touches nothing else.
 void ResetProgramState();
-// Puts an object in place as a load does: TheObject, ObjectLoaded, ResetDepthOrder and
-// ProjectionDepth half the centroid's Z.
-void LoadFixture(const Object3D& object);
 // Polygon number (from 1) of TheObject: these points, and their count.
 void SetPolygon(int number, std::initializer_list<Point3> points);
 

@@ -1,5 +1,6 @@
-// Saves held half way, for the tests of what interrupts one: the test build's stall, asked for
-// in the environment, and the save's temporary file, watched for from outside.
+// Saves held half way, for the tests of what interrupts one: the stall of the tests' builds of
+// the programs (tests/knobs), asked for in the environment, and the save's temporary file,
+// watched for from outside.
 #pragma once
 
 #include <cstdint>
@@ -7,7 +8,7 @@
 
 #include "support/scenario.h"
 
-// The environment in which every save of the test build stops for a minute half way.
+// The environment in which every save of the tests' builds stops for a minute half way.
 extern const Environment SaveStalled;
 
 // The name of a save's temporary file in dir once it holds at least bytes; empty when none does

@@ -8,10 +8,11 @@ RunResult RunTool(const std::string& dir, const std::vector<std::string>& words)
   return RunProgram(args, dir);
 }
 
-RunResult ImportModel(const std::string& dir, const std::string& name, const std::string& bytes,
-                      const std::vector<std::string>& options) {
-  WriteFileBytes(dir + "/" + name, bytes);
-  std::vector<std::string> words = {"import", name, "out.3do"};
-  words.insert(words.end(), options.begin(), options.end());
+RunResult ImportModel(const std::string& dir, const ModelImport& import) {
+  if (import.Bytes) {
+    WriteFileBytes(dir + "/" + import.In, *import.Bytes);
+  }
+  std::vector<std::string> words = {"import", import.In, import.Out};
+  words.insert(words.end(), import.Options.begin(), import.Options.end());
   return RunTool(dir, words);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "geometry/adopt_object.h"
 #include "geometry/apply.h"
 #include "geometry/centroid.h"
 #include "geometry/compose.h"
@@ -19,7 +20,7 @@ class AutoShowTest : public ::testing::Test {
   void SetUp() override {
     ResetProgramState();
     Cube = MakeCube({0, 0, 200, 50});
-    LoadFixture(Cube);
+    AdoptObject(Cube);
   }
   // The cube after this many steps of one turn of 5, 7, 9 degrees about its centroid.
   std::string Turned(int steps) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "geometry/adopt_object.h"
 #include "model/program_state.h"
 #include "platform/graph/text.h"
 #include "support/in_process.h"
@@ -17,7 +18,7 @@ class HelpOverlayTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetProgramState();
-    LoadFixture(MakeCube({0, 0, 200, 50}));
+    AdoptObject(MakeCube({0, 0, 200, 50}));
   }
 };
 

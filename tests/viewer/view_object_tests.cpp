@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 
+#include "geometry/adopt_object.h"
 #include "model/program_state.h"
 #include "platform/graph/graph.h"
 #include "support/in_process.h"
@@ -21,7 +22,7 @@ class ViewObjectTest : public ::testing::Test {
   void SetUp() override {
     ResetProgramState();
     Cube = MakeCube({0, 0, 200, 50});
-    LoadFixture(Cube);
+    AdoptObject(Cube);
   }
   Object3D Cube;
 };

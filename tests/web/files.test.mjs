@@ -86,7 +86,7 @@ test("a file the import refuses is told why, and nothing comes in", async () => 
   ];
   for (const { name, bytes, told } of cases) {
     assert.deepEqual(await dropFile(page, name, Buffer.from(bytes)), { text: told, refused: true });
-    assert.equal(await page.textContent("#told"), told);
+    assert.equal(await page.textContent("#told li:last-child"), told);
   }
   assert.deepEqual(await listedObjects(page), examples.map((name) => name + ".3do"));
   await context.close();

@@ -8,3 +8,4 @@ int RunInfo(const std::vector<std::string>& words);
 int RunImport(const std::vector<std::string>& words);
 int RunExport(const std::vector<std::string>& words);
 int RunRender(const std::vector<std::string>& words);
+int RunThumbnail(const std::vector<std::string>& words);

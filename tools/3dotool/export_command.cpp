@@ -3,10 +3,11 @@
 #include "3dotool/command_line.h"
 #include "3dotool/commands.h"
 #include "3dotool/file_guard.h"
+#include "3dotool/object_info.h"
 #include "3dotool/tool_messages.h"
 #include "engine/writing/mesh_object.h"
 #include "engine/writing/mesh_writer.h"
-#include "engine/writing/object_file.h"
+#include "model/object_file.h"
 #include "platform/files/file_writer.h"
 #include "platform/pc/escaped_text.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 struct ExportFormat {
   const char* Name;  // as --format takes it, and the extension after the point
-  std::string (*Write)(const Mesh&, const std::string&);
+  std::string (*Write)(const IndexedMesh&, const std::string&);
   size_t FewestPoints;  // a polygon of fewer points is left out
 };
 
@@ -37,9 +38,9 @@ const ExportFormat* ChosenFormat(const CommandWords& split, const std::string& o
   return nullptr;
 }
 
-void WarnAboutShortPolygons(const std::string& name, const Mesh& mesh, size_t fewest) {
-  for (size_t i = 0; i < mesh.Faces.size(); ++i) {
-    const size_t points = mesh.Faces[i].Points.size();
+void WarnAboutShortPolygons(const std::string& name, const IndexedMesh& mesh, size_t fewest) {
+  for (size_t i = 0; i < FaceCount(mesh); ++i) {
+    const size_t points = FaceSize(mesh, i);
     if (points < fewest) {
       ReportFileWarning(name, "polygon " + std::to_string(i + 1) + " has " +
                                   (points == 0 ? std::string("no points")
@@ -67,6 +68,10 @@ int RunExport(const std::vector<std::string>& words) {
                                 : "export: the output name must end in .obj, .off, .stl or "
                                   ".ply, or --format must name the format.");
   }
+  if (!OutputAllowed("export", out, {in}, OutputKind::Model, split.Options.count(ForceOption) != 0,
+                     reason)) {
+    return ReportFileError(out, reason);
+  }
   ObjectFileRead read;
   if (!ReadObjectFile(in, read, reason)) {
     return ReportFileError(in, reason);
@@ -77,15 +82,11 @@ int RunExport(const std::vector<std::string>& words) {
   for (const std::string& warning : ObjectFileWarnings(read)) {
     ReportFileWarning(in, warning);
   }
-  const Mesh mesh = ObjectToMesh(read.Load.Object);
+  const IndexedMesh mesh = ObjectToMesh(read.Load.Object);
   WarnAboutShortPolygons(in, mesh, format->FewestPoints);
   // Escaped: a name is one line of a comment, whatever characters it holds.
   const std::string heading = "exported by 3dotool from " + EscapeControls(in);
   const std::string text = format->Write(mesh, heading);
-  if (!OutputAllowed("export", out, {in}, OutputKind::Model, split.Options.count(ForceOption) != 0,
-                     reason)) {
-    return ReportFileError(out, reason);
-  }
   if (!ReplaceFile(out, reinterpret_cast<const uint8_t*>(text.data()), text.size(), reason)) {
     return ReportFileError(out, reason);
   }

@@ -31,10 +31,9 @@ bool LooksLikeModel(const std::string& bytes, uint64_t size) {
   if (bytes.rfind(ExportHeading, 0) == 0) {
     return true;
   }
-  const ModelFormat format =
-      SniffModelFormat(reinterpret_cast<const uint8_t*>(bytes.data()),
-                       std::min(bytes.size(), SniffedBytes), static_cast<long long>(size));
-  return format != ModelFormat::Unknown && format != ModelFormat::Library;
+  return RecognizeModelFormat(reinterpret_cast<const uint8_t*>(bytes.data()),
+                              std::min(bytes.size(), SniffedBytes),
+                              static_cast<long long>(size)) != nullptr;
 }
 
 // The kind of the regular file's bytes, or false when it is none of them.

@@ -1,5 +1,5 @@
-// What a command checks once its inputs are read and converted, just before it writes its output
-// (so before anything is written): it never writes over one of its own inputs, whatever names or
+// What a command checks of its output before it reads anything (a refusal costs no reading or
+// fitting): it never writes over one of its own inputs, whatever names or
 // links lead to them (the same file by device and inode), and it replaces an existing file only
 // when that is of the kind it writes, unless given --force. A FIFO, device or folder at the name is
 // never replaced. A symbolic link at the name is judged by the file it leads to and, when written,

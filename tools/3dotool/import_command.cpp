@@ -10,8 +10,8 @@
 #include "engine/reading/model_reader.h"
 #include "engine/reduction/model_fit.h"
 #include "engine/writing/mesh_object.h"
-#include "engine/writing/object_file.h"
 #include "engine/writing/viewer_placement.h"
+#include "model/object_file.h"
 #include "platform/files/piecewise_read.h"
 
 namespace {
@@ -101,6 +101,10 @@ int RunImport(const std::vector<std::string>& words) {
   if (!TakeOptions(split, options, reason)) {
     return ReportUsageError("import: " + reason);
   }
+  if (!OutputAllowed("import", out, {in}, OutputKind::ObjectFile,
+                     split.Options.count(ForceOption) != 0, reason)) {
+    return ReportFileError(out, reason);
+  }
   IndexedMesh model;
   std::string format;
   ModelFile file{in, {}};
@@ -115,24 +119,25 @@ int RunImport(const std::vector<std::string>& words) {
     ReportFileStep(in, std::string("turned upright: ") + UpAxisName(up) + " up");
   }
   const auto report = [&in](const std::string& step) { ReportFileStep(in, step); };
-  Mesh mesh;
   Object3D object;
   if (!FitModel(model, options.Fit, report, reason)) {
     return ReportFileError(in, reason + " Nothing was written.");
   }
-  FacesOfMesh(model, mesh);
-  if (!MeshToObject(mesh, object, reason)) {
+  if (!MeshToObject(model, object, reason)) {
     return ReportFileError(in, reason + " Nothing was written.");
   }
   if (split.Options.count("--fit") != 0) {
     FitForViewer(object);
   }
-  // Every file the model library opened for the model (a glTF's buffers) is an input too.
-  std::vector<std::string> inputs = file.AlsoRead;
-  inputs.insert(inputs.begin(), in);
-  if (!OutputAllowed("import", out, inputs, OutputKind::ObjectFile,
-                     split.Options.count(ForceOption) != 0, reason)) {
-    return ReportFileError(out, reason);
+  // Every file the model library opened for the model (a glTF's buffers) is an input too, and
+  // known only now.
+  if (!file.AlsoRead.empty()) {
+    std::vector<std::string> inputs = file.AlsoRead;
+    inputs.insert(inputs.begin(), in);
+    if (!OutputAllowed("import", out, inputs, OutputKind::ObjectFile,
+                       split.Options.count(ForceOption) != 0, reason)) {
+      return ReportFileError(out, reason);
+    }
   }
   if (!HasExtension(out, ".3do")) {
     ReportFileWarning(out, "the editor's Load Object lists only names ending in .3do.");

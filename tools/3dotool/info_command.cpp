@@ -5,7 +5,7 @@
 #include "3dotool/commands.h"
 #include "3dotool/object_info.h"
 #include "3dotool/tool_messages.h"
-#include "engine/writing/object_file.h"
+#include "model/object_file.h"
 
 int RunInfo(const std::vector<std::string>& words) {
   CommandWords split;

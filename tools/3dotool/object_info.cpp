@@ -46,6 +46,19 @@ std::string BoundingBoxText(const Object3D& object) {
 
 }  // namespace
 
+std::string RefusalText(const ObjectFileLoad& load) {
+  return "the editor refuses this file: " + load.Reason + " " + load.Detail;
+}
+
+std::vector<std::string> ObjectFileWarnings(const ObjectFileRead& read) {
+  std::vector<std::string> warnings;
+  if (read.Longer) {
+    warnings.push_back("longer than " + std::to_string(ObjectFileSize) +
+                       " bytes; the bytes after them are ignored.");
+  }
+  return warnings;
+}
+
 std::string DescribeObjectFile(const std::string& name, const ObjectFileRead& read) {
   if (!read.Load.Accepted) {
     return EscapeControls(name) + ": " + RefusalText(read.Load) + "\n";

@@ -16,12 +16,27 @@ class StrokedGlyph:
     strokes: list[list[Point]]
 
 
+def _narrowed(strokes: list[list[Point]], limit: int) -> tuple[list[list[Point]], int]:
+    """The strokes squeezed towards the pen so that their ink ends at limit, and the units
+    taken off."""
+    left = min(x for stroke in strokes for x, _ in stroke)
+    right = max(x for stroke in strokes for x, _ in stroke)
+    if right <= limit:
+        return strokes, 0
+    squeezed = [[(left + round((x - left) * (limit - left) / (right - left)), y) for x, y in stroke]
+                for stroke in strokes]
+    return squeezed, right - limit
+
+
 def _normalised(glyph: HersheyGlyph, metrics: FontMetrics, char: str) -> StrokedGlyph:
     points = [x for stroke in glyph.strokes for x, _ in stroke]
     bearing = min(points) - glyph.left if points else 0
     dx = glyph.left + min(metrics.left_shift, max(bearing, 0))
     strokes = [[(x - dx, y - CAP_TOP) for x, y in stroke] for stroke in glyph.strokes]
-    advance = metrics.advances.get(char, glyph.right - glyph.left + metrics.extra_right)
+    taken = 0
+    if char in metrics.narrowed:
+        strokes, taken = _narrowed(strokes, metrics.narrow_to)
+    advance = metrics.advances.get(char, glyph.right - glyph.left + metrics.extra_right - taken)
     return StrokedGlyph(advance, strokes)
 
 

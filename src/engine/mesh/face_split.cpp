@@ -59,8 +59,8 @@ bool SplitLargeFaces(IndexedMesh& mesh, double tolerance, size_t& split, std::st
     if (!LoopInPlane(mesh.Points, loop, count, plane, tolerance) ||
         !ConvexShape(mesh.Points, loop, count, plane, tolerance, shape)) {
       reason = FacePlace(mesh, f) + " has " + std::to_string(count) +
-               " points and is not flat and convex; a polygon holds at most " +
-               std::to_string(MaxPoints) + ", and only a flat convex face is split.";
+               " points and is not flat and convex; " + PointLimitText() +
+               ", and only a flat convex face is split.";
       return false;
     }
     AddPieces(shape, line, lines, corners, ends, lineOf);

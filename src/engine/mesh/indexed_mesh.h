@@ -1,4 +1,4 @@
-// A model as the readers give it: its points, and its faces as lists of point numbers, in file
+// A model from reading to writing: its points, and its faces as lists of point numbers, in file
 // order. This is the one form in which a model of any size is held, so it keeps nothing else.
 #pragma once
 
@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/mesh/mesh.h"
 #include "model/object3d.h"
 
 struct IndexedMesh {
@@ -41,16 +40,26 @@ struct ReadLimits {
 // The most points or corners a mesh numbers (its numbers are 32 bits).
 constexpr size_t MostMeshNumbers = std::numeric_limits<uint32_t>::max() - 1;
 
-// "face 7 (line 12)", or "face 7" when the mesh has no lines; face counts from 0.
+// "face 7 (line 12)", or "face 7" when line is 0; face counts from 0.
+std::string FacePlace(size_t face, unsigned long line);
+// The same of the mesh's face, "face 7" when the mesh has no lines.
 std::string FacePlace(const IndexedMesh& mesh, size_t face);
 
-// The refusal for the face after the limit: "more than 30 faces: face 31 (line 34) is one too
-// many; ...". face counts from 0, line is 0 when the format has none.
-std::string TooManyFacesText(size_t face, unsigned long line, size_t most);
+// "an object holds at most 30 polygons" and "a polygon holds at most 11", for the refusals.
+std::string PolygonLimitText();
+std::string PointLimitText();
+
+// "more than 30 faces: " what "; an object holds at most 30 polygons.", a refusal for a model
+// of more faces than most.
+std::string TooManyFacesText(size_t most, const std::string& what);
 
 // Ends the face whose corners were appended since the last: false with a reason when the
 // limits or the mesh's numbers are passed. line is 0 for a format without lines.
 bool EndFace(IndexedMesh& mesh, unsigned long line, const ReadLimits& limits, std::string& reason);
 
-// The mesh's faces as an object's would be, each with copies of its points.
-void FacesOfMesh(const IndexedMesh& mesh, Mesh& faces);
+// False with a reason naming the first face that uses a coordinate beyond the object's range.
+bool CheckCoordinateRange(const IndexedMesh& mesh, std::string& reason);
+
+// False with a reason naming the face when the mesh has more faces than an object has polygons
+// or a face has more points than a polygon holds.
+bool CheckMeshLimits(const IndexedMesh& mesh, std::string& reason);

@@ -5,64 +5,31 @@
 
 #include "engine/reading/library_reader.h"
 #include "engine/reading/model_format.h"
-#include "engine/reading/obj_reader.h"
-#include "engine/reading/off_reader.h"
-#include "engine/reading/ply_reader.h"
-#include "engine/reading/stl_reader.h"
 
 namespace {
 
 constexpr char NotAModel[] = "not a model this tool reads.";
 
-bool ReadOwnFormat(ModelFormat kind, StreamBuffer& in, const ReadLimits& limits, IndexedMesh& mesh,
-                   std::string& reason) {
-  switch (kind) {
-    case ModelFormat::Obj:
-      return ReadObjMesh(in, limits, mesh, reason);
-    case ModelFormat::Off:
-      return ReadOffMesh(in, limits, mesh, reason);
-    case ModelFormat::TextStl:
-      return ReadTextStlMesh(in, limits, mesh, reason);
-    case ModelFormat::BinaryStl:
-      return ReadBinaryStlMesh(in, limits, mesh, reason);
-    case ModelFormat::Ply:
-      return ReadPlyMesh(in, limits, mesh, reason);
-    default:
-      break;
+std::string Lowered(const std::string& text) {
+  std::string lowered = text;
+  for (char& c : lowered) {
+    c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
   }
-  reason = NotAModel;
-  return false;
+  return lowered;
 }
 
-bool EndsWith(const std::string& name, const char* ending) {
-  const std::string end = ending;
-  if (name.size() < end.size()) {
-    return false;
-  }
-  for (size_t k = 0; k < end.size(); ++k) {
-    const char c = name[name.size() - end.size() + k];
-    if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != end[k]) {
-      return false;
+// Whether the path ends in one of the format's extensions (".stl", or more separated by blanks).
+bool NamedAs(const std::string& path, const ModelFormat& format) {
+  const std::string name = Lowered(path);
+  const std::string extensions = format.Extensions;
+  for (size_t at = 0; at < extensions.size();) {
+    const size_t end = std::min(extensions.find(' ', at), extensions.size());
+    const std::string extension = extensions.substr(at, end - at);
+    if (!extension.empty() && name.size() >= extension.size() &&
+        name.compare(name.size() - extension.size(), extension.size(), extension) == 0) {
+      return true;
     }
-  }
-  return true;
-}
-
-// A file our own reader refused, named as one of another format (a .nff that reads as a
-// headerless OFF), may still be a model of the library's.
-bool NamedAsOwnFormat(const std::string& path, ModelFormat kind) {
-  switch (kind) {
-    case ModelFormat::Obj:
-      return EndsWith(path, ".obj");
-    case ModelFormat::Off:
-      return EndsWith(path, ".off");
-    case ModelFormat::TextStl:
-    case ModelFormat::BinaryStl:
-      return EndsWith(path, ".stl");
-    case ModelFormat::Ply:
-      return EndsWith(path, ".ply");
-    default:
-      break;
+    at = end + 1;
   }
   return false;
 }
@@ -78,7 +45,7 @@ bool ReadByLibrary(ModelFile* file, IndexedMesh& mesh, std::string& format, std:
   if (!taken) {
     return false;
   }
-  format = read.Format.empty() ? "a format of the model library" : read.Format;
+  format = read.Format.empty() ? LibraryFormatName : read.Format;
   file->Up = read.Up;
   return true;
 }
@@ -93,21 +60,27 @@ bool ReadModel(ByteStream& stream, const ReadLimits& limits, IndexedMesh& mesh, 
     reason = in.Failure;
     return false;
   }
-  const ModelFormat kind = SniffModelFormat(in.Bytes.data() + in.Start,
-                                            std::min(in.End - in.Start, SniffedBytes), stream.Size);
-  format = ModelFormatName(kind);
-  if (kind == ModelFormat::Library) {
+  const size_t count = std::min(in.End - in.Start, SniffedBytes);
+  if (count == 0) {
+    format = "unknown";
+    reason = NotAModel;
+    return false;
+  }
+  const ModelFormat* known = RecognizeModelFormat(in.Bytes.data() + in.Start, count, stream.Size);
+  if (known == nullptr) {
+    format = LibraryFormatName;
     return ReadByLibrary(file, mesh, format, reason);
   }
-  if (ReadOwnFormat(kind, in, limits, mesh, reason)) {
-    if (file != nullptr) {
-      file->Up =
-          kind == ModelFormat::TextStl || kind == ModelFormat::BinaryStl ? UpAxis::Z : UpAxis::Y;
+  format = known->Name;
+  if (known->Read(in, limits, mesh, reason)) {
+    if (file != nullptr) {  // STL, of 3D printing and CAD, is Z-up
+      file->Up = std::string(known->Extensions) == ".stl" ? UpAxis::Z : UpAxis::Y;
     }
     return true;
   }
-  if (kind == ModelFormat::Unknown || file == nullptr || NamedAsOwnFormat(file->Path, kind) ||
-      !HasModelLibrary()) {
+  // A file our reader refused whose name is of another format (a .nff that reads as a
+  // headerless OFF) may still be a model of the library's: its reason then, if it reads it.
+  if (file == nullptr || NamedAs(file->Path, *known) || !HasModelLibrary()) {
     return false;
   }
   std::string library;

@@ -8,6 +8,39 @@
 
 namespace {
 
+bool IsObjKeyword(std::string_view word) {
+  for (const char* keyword :
+       {"v",     "vt",       "vn",       "vp",     "f",          "l",         "p",      "o",
+        "g",     "s",        "mtllib",   "usemtl", "usemap",     "maplib",    "cstype", "deg",
+        "curv",  "curv2",    "surf",     "lod",    "shadow_obj", "trace_obj", "bmat",   "step",
+        "parm",  "trim",     "hole",     "scrv",   "sp",         "end",       "con",    "mg",
+        "bevel", "c_interp", "d_interp", "ctech",  "stech",      "call",      "csh"}) {
+    if (word == keyword) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Whether a line could be one of OBJ, written right or wrong: other formats that start their
+// lines with letters are told apart by a word OBJ has not (NFF's "from", "tess"), a face of
+// fractions (NFF's "f" colour) or a smoothing group of several numbers (NFF's "s" sphere).
+bool IsObjLine(std::string_view line) {
+  const std::string_view first = NextWord(line);
+  if (!IsObjKeyword(first)) {
+    return false;
+  }
+  int count = 0;
+  for (std::string_view word = NextWord(line); !word.empty(); word = NextWord(line)) {
+    ++count;
+    if ((first == "f" || first == "l" || first == "p") &&
+        word.find('.') != std::string_view::npos) {
+      return false;
+    }
+  }
+  return first != "s" || count <= 1;
+}
+
 bool IsBlank(char c) {
   return static_cast<unsigned char>(c) <= ' ';
 }
@@ -242,4 +275,20 @@ bool ReadObjMesh(StreamBuffer& in, const ReadLimits& limits, IndexedMesh& mesh,
     return false;
   }
   return true;
+}
+
+bool LooksLikeObj(const ModelStart& start) {
+  if (!start.Text) {
+    return false;
+  }
+  StartLines lines = LinesOf(start);
+  std::string_view line;
+  bool any = false;
+  while (NextStartLine(lines, line)) {
+    if (!IsObjLine(line)) {
+      return false;
+    }
+    any = true;
+  }
+  return any;
 }

@@ -8,8 +8,13 @@
 
 #include "engine/mesh/indexed_mesh.h"
 #include "engine/reading/byte_stream.h"
+#include "engine/reading/model_start.h"
 
 // Fills mesh with the points and faces in file order; false with a reason naming the line on
 // error, or as soon as the face after limits.MostFaces is read.
 bool ReadObjMesh(StreamBuffer& in, const ReadLimits& limits, IndexedMesh& mesh,
                  std::string& reason);
+
+// Whether the start is text whose lines all start with one of OBJ's keywords, and none is a line
+// of another format that starts its lines with letters (NFF).
+bool LooksLikeObj(const ModelStart& start);

@@ -9,6 +9,42 @@
 
 namespace {
 
+// Whether the line is two or three whole numbers: the counts of an OFF without its header.
+bool IsCountsLine(std::string_view line) {
+  int count = 0;
+  for (std::string_view word = NextWord(line); !word.empty(); word = NextWord(line)) {
+    long value = 0;
+    if (!ParseInteger(word, value) || value < 0 || ++count > 3) {
+      return false;
+    }
+  }
+  return count >= 2;
+}
+
+// The first word after "{", "=" and an appearance block, as an OFF file may begin; line is then
+// the rest of its line.
+std::string_view FirstOffWord(StartLines& lines, std::string_view& line) {
+  int depth = 0;
+  bool inBlock = false;
+  while (NextStartLine(lines, line)) {
+    const std::string_view whole = line;
+    for (std::string_view word = NextWord(line); !word.empty(); word = NextWord(line)) {
+      if (inBlock) {
+        for (char c : word) {
+          depth += c == '{' ? 1 : c == '}' ? -1 : 0;
+        }
+        inBlock = depth > 0 || word == "appearance";
+      } else if (word == "appearance") {
+        inBlock = true;
+      } else if (word != "{" && word != "=") {
+        line = whole;
+        return word;
+      }
+    }
+  }
+  return std::string_view();
+}
+
 // Skips "{", "=" and an appearance block before the header; word is the first word after them.
 bool SkipPreamble(TextWords& words, std::string_view& word, std::string& reason) {
   for (word = NextTextWord(words); word == "{" || word == "="; word = NextTextWord(words)) {
@@ -195,9 +231,8 @@ bool ReadOffMesh(StreamBuffer& in, const ReadLimits& limits, IndexedMesh& mesh,
     return RefuseWithStream(in, reason);
   }
   if (static_cast<unsigned long>(faceCount) > limits.MostFaces) {
-    reason = "more than " + std::to_string(limits.MostFaces) + " faces: line " +
-             std::to_string(in.Line) + " declares " + std::to_string(faceCount) +
-             "; an object holds at most " + std::to_string(MaxPolygons) + " polygons.";
+    reason = TooManyFacesText(limits.MostFaces, "line " + std::to_string(in.Line) + " declares " +
+                                                    std::to_string(faceCount));
     return false;
   }
   if (static_cast<unsigned long>(pointCount) > MostMeshNumbers) {
@@ -219,4 +254,17 @@ bool ReadOffMesh(StreamBuffer& in, const ReadLimits& limits, IndexedMesh& mesh,
     }
   }
   return true;
+}
+
+bool LooksLikeOff(const ModelStart& start) {
+  if (!start.Text) {
+    return false;
+  }
+  StartLines lines = LinesOf(start);
+  std::string_view line;
+  const std::string_view word = FirstOffWord(lines, line);
+  int dimensions = 3;
+  bool takesDimension = false;
+  return IsOffHeaderWord(word, dimensions, takesDimension) || IsOffFamilyWord(word) ||
+         IsCountsLine(line);
 }

@@ -12,6 +12,7 @@
 
 #include "engine/mesh/indexed_mesh.h"
 #include "engine/reading/byte_stream.h"
+#include "engine/reading/model_start.h"
 
 // Fills mesh with the points and faces in file order; false with a reason naming the line on
 // error, or, when the counts declare more faces than limits.MostFaces, at once.
@@ -25,3 +26,7 @@ bool IsOffHeaderWord(std::string_view word, int& dimensions, bool& takesDimensio
 
 // Whether a word names another kind of object of the OFF family (MESH, UMESH, QUAD, VECT, ...).
 bool IsOffFamilyWord(std::string_view word);
+
+// Whether the start is text that begins, past any preamble, with an OFF header word, the word of
+// another kind of the family, or the counts of an OFF without its header.
+bool LooksLikeOff(const ModelStart& start);

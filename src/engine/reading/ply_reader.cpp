@@ -178,9 +178,8 @@ bool ReadPlyMesh(StreamBuffer& in, const ReadLimits& limits, IndexedMesh& mesh,
     return false;
   }
   if (header.FaceCount > limits.MostFaces) {
-    reason = "more than " + std::to_string(limits.MostFaces) + " faces: the header declares " +
-             std::to_string(header.FaceCount) + "; an object holds at most " +
-             std::to_string(MaxPolygons) + " polygons.";
+    reason = TooManyFacesText(limits.MostFaces,
+                              "the header declares " + std::to_string(header.FaceCount));
     return false;
   }
   if (header.PointCount > MostMeshNumbers) {
@@ -195,4 +194,8 @@ bool ReadPlyMesh(StreamBuffer& in, const ReadLimits& limits, IndexedMesh& mesh,
     }
   }
   return true;
+}
+
+bool LooksLikePly(const ModelStart& start) {
+  return start.Bytes.substr(0, 4) == "ply\n" || start.Bytes.substr(0, 5) == "ply\r\n";
 }

@@ -9,8 +9,12 @@
 
 #include "engine/mesh/indexed_mesh.h"
 #include "engine/reading/byte_stream.h"
+#include "engine/reading/model_start.h"
 
 // Fills mesh with the points and faces in file order; false with a reason on error, or at once
 // when the header declares more faces than limits.MostFaces.
 bool ReadPlyMesh(StreamBuffer& in, const ReadLimits& limits, IndexedMesh& mesh,
                  std::string& reason);
+
+// Whether the start is the line "ply".
+bool LooksLikePly(const ModelStart& start);

@@ -113,9 +113,8 @@ bool ReadBinaryStlMesh(StreamBuffer& in, const ReadLimits& limits, IndexedMesh& 
     return false;
   }
   if (count > limits.MostFaces) {
-    reason = "more than " + std::to_string(limits.MostFaces) + " faces: the file holds " +
-             std::to_string(count) + " triangles; an object holds at most " +
-             std::to_string(MaxPolygons) + " polygons.";
+    reason = TooManyFacesText(limits.MostFaces,
+                              "the file holds " + std::to_string(count) + " triangles");
     return false;
   }
   for (uint32_t t = 0; t < count; ++t) {
@@ -143,4 +142,16 @@ bool ReadBinaryStlMesh(StreamBuffer& in, const ReadLimits& limits, IndexedMesh& 
     }
   }
   return true;
+}
+
+bool LooksLikeTextStl(const ModelStart& start) {
+  return start.Text && FirstStartWord(start) == "solid";
+}
+
+bool LooksLikeBinaryStl(const ModelStart& start) {
+  const uint8_t* bytes = reinterpret_cast<const uint8_t*>(start.Bytes.data());
+  return start.Bytes.size() >= StlHeaderSize && start.Size >= 0 &&
+         static_cast<unsigned long long>(start.Size) ==
+             StlHeaderSize + uint64_t{Uint32At(bytes + 80, false)} * StlTriangleSize &&
+         !(start.Text && start.Bytes.substr(0, 5) == "solid");
 }

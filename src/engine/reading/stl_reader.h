@@ -10,6 +10,7 @@
 
 #include "engine/mesh/indexed_mesh.h"
 #include "engine/reading/byte_stream.h"
+#include "engine/reading/model_start.h"
 
 constexpr size_t StlHeaderSize = 84;  // the header and the number of triangles
 constexpr size_t StlTriangleSize = 50;
@@ -22,3 +23,10 @@ bool ReadTextStlMesh(StreamBuffer& in, const ReadLimits& limits, IndexedMesh& me
 // is not that of its triangles, or at once when they are more than limits.MostFaces.
 bool ReadBinaryStlMesh(StreamBuffer& in, const ReadLimits& limits, IndexedMesh& mesh,
                        std::string& reason);
+
+// Whether the start is text whose first word is "solid".
+bool LooksLikeTextStl(const ModelStart& start);
+
+// Whether the file is as long as the number of triangles in its header makes a binary STL, and
+// does not begin as a text STL does.
+bool LooksLikeBinaryStl(const ModelStart& start);

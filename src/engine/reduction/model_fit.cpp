@@ -1,6 +1,5 @@
 #include "engine/reduction/model_fit.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "engine/mesh/face_merge.h"
@@ -15,23 +14,6 @@ std::string Count(size_t n, const char* one, const char* many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
-// The first face that uses a coordinate beyond the range; false with a reason naming it.
-bool CheckRange(const IndexedMesh& mesh, std::string& reason) {
-  if (mesh.OverRange.empty()) {
-    return true;
-  }
-  for (size_t f = 0; f < FaceCount(mesh); ++f) {
-    for (size_t c = FaceBegin(mesh, f); c < mesh.FaceEnds[f]; ++c) {
-      if (std::binary_search(mesh.OverRange.begin(), mesh.OverRange.end(), mesh.Corners[c])) {
-        reason = FacePlace(mesh, f) +
-                 " has a coordinate beyond the largest an object holds (about 1.7e38).";
-        return false;
-      }
-    }
-  }
-  return true;
-}
-
 std::string Figure(double value) {
   char text[32];
   std::snprintf(text, sizeof text, "%.3g", value);
@@ -43,8 +25,7 @@ std::string TooManyText(size_t faces, size_t polygons, bool merged) {
   if (merged) {
     text += " make " + Count(polygons, "polygon", "polygons") + " after merging";
   }
-  return text + "; an object holds at most " + std::to_string(MaxPolygons) +
-         " polygons. --reduce simplifies the model until it fits.";
+  return text + "; " + PolygonLimitText() + ". --reduce simplifies the model until it fits.";
 }
 
 }  // namespace
@@ -56,7 +37,7 @@ bool FitModel(IndexedMesh& mesh, const FitOptions& options,
     reason = "no faces; an object of no polygons is not written.";
     return false;
   }
-  if (!CheckRange(mesh, reason)) {
+  if (!CheckCoordinateRange(mesh, reason)) {
     return false;
   }
   const JoinCounts joined = JoinCoincidentPoints(mesh);

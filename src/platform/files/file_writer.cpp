@@ -6,15 +6,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
-#include <ctime>
 
 #include "platform/files/not_regular_reason.h"
 #include "platform/files/save_signals.h"
 #include "platform/files/stale_temporary_files.h"
+#include "platform/files/write_hook.h"
 #include "platform/pc/display.h"
 
 namespace {
@@ -33,48 +31,14 @@ std::string FolderOf(const std::string& name) {
   return slash == 0 ? "/" : name.substr(0, slash);
 }
 
-#ifdef TESSALOOM_TEST_KNOBS
-long WriteFailureAfter = -1;
-
-// How much of a chunk at done the test hook lets through; false when the disk is "full" there.
-bool AllowedByHook(size_t done, size_t& chunk) {
-  if (WriteFailureAfter < 0) {
-    return true;
-  }
-  if (done >= static_cast<size_t>(WriteFailureAfter)) {
-    errno = ENOSPC;
-    return false;
-  }
-  chunk = std::min(chunk, static_cast<size_t>(WriteFailureAfter) - done);
-  return true;
-}
-
-void StallIfAsked() {
-  const char* stall = std::getenv("TESSALOOM_SAVE_STALL_MS");
-  if (stall == nullptr) {
-    return;
-  }
-  const long ms = std::strtol(stall, nullptr, 10);
-  struct timespec pause {
-    ms / 1000, (ms % 1000) * 1000000
-  };
-  while (nanosleep(&pause, &pause) != 0 && errno == EINTR) {
-  }
-}
-#else
-bool AllowedByHook(size_t /*done*/, size_t& /*chunk*/) {
-  return true;
-}
-
-void StallIfAsked() {}
-#endif
+WriteHook* InstalledHook = nullptr;
 
 // Writes bytes [from, size) of the file or fails with errno set.
 bool WriteAll(int fd, const uint8_t* bytes, size_t from, size_t size) {
   size_t done = from;
   while (done < size) {
     size_t chunk = size - done;
-    if (!AllowedByHook(done, chunk)) {
+    if (InstalledHook != nullptr && !InstalledHook->BeforeWrite(done, chunk)) {
       return false;
     }
     ssize_t written = write(fd, bytes + done, chunk);
@@ -89,13 +53,15 @@ bool WriteAll(int fd, const uint8_t* bytes, size_t from, size_t size) {
   return true;
 }
 
-// The bytes in two halves, with the tests' stall between them.
+// The bytes in two halves, with the hook's turn between them.
 bool WriteContents(int fd, const uint8_t* bytes, size_t size) {
   const size_t half = size / 2;
   if (!WriteAll(fd, bytes, 0, half)) {
     return false;
   }
-  StallIfAsked();
+  if (InstalledHook != nullptr) {
+    InstalledHook->HalfWritten();
+  }
   return WriteAll(fd, bytes, half, size);
 }
 
@@ -240,8 +206,6 @@ bool CreateNewFile(const std::string& name, const uint8_t* bytes, size_t size, b
   return WriteSafely(name, bytes, size, false, taken, reason);
 }
 
-#ifdef TESSALOOM_TEST_KNOBS
-void SetWriteFailureAfter(long bytes) {
-  WriteFailureAfter = bytes;
+void InstallWriteHook(WriteHook* hook) {
+  InstalledHook = hook;
 }
-#endif

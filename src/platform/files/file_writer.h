@@ -28,11 +28,3 @@ bool ReplaceFile(const std::string& name, const uint8_t* bytes, size_t size, std
 // the name is taken, false with taken set and nothing written.
 bool CreateNewFile(const std::string& name, const uint8_t* bytes, size_t size, bool& taken,
                    std::string& reason);
-
-#ifdef TESSALOOM_TEST_KNOBS
-// Test builds only, for tests of full disks and failing hardware: while set, the write of a
-// temporary file fails after this many bytes with "No space left on device.". A negative value
-// (the default) turns it off. Test builds also honour TESSALOOM_SAVE_STALL_MS, which stops every
-// write half way for that many milliseconds, long enough for a test to catch it there.
-void SetWriteFailureAfter(long bytes);
-#endif

@@ -20,7 +20,8 @@ struct StrokeGlyph {
 };
 
 // One size of a stroked font: Num / Den pixels a design unit, Top blank rows above the
-// capitals, and Height, the TextHeight, whose last row holds the baseline.
+// capitals, and Height, the TextHeight, whose last row holds the baseline (in font 5 the row 2
+// a size above it).
 struct StrokeSize {
   uint8_t Num;
   uint8_t Den;

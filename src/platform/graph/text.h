@@ -4,8 +4,9 @@
 // Sizes: font 0 is magnified by the size (size 1 is 8x8 pixels a character), its text filling
 // the 8 x size rows from y. The stroked fonts have sizes 1 to 10, each with its own scale and
 // room (docs/FONTS.md): text at y fills FontTextHeight rows, some blank rows first, then the
-// capitals down to the baseline on the last row; descenders go below. Sizes below 1 count as 1,
-// stroked sizes above 10 as 10. Text is placed by the top-left corner of its first character.
+// capitals down to the baseline on the last row (font 5's baseline stands 2 rows a size lower,
+// for titles drawn above their place); descenders go below. Sizes below 1 count as 1, stroked
+// sizes above 10 as 10. Text is placed by the top-left corner of its first character.
 #pragma once
 
 #include <cstdint>

@@ -59,11 +59,7 @@ void HeadlessDisplay::Feed() {
       if (!KeyboardHasRoom()) {
         return;
       }
-      if (item.Type == ScriptItem::Key) {
-        KeyboardPush(item.Code);
-      } else {
-        KeyboardPushExtended(item.Code);
-      }
+      KeyboardPush(ItemKeystroke(item));
     } else if (item.Type == ScriptItem::Wait) {
       if (!EarlierDone()) {
         return;

@@ -58,15 +58,13 @@ bool SafeShotName(const std::string& name) {
 bool ParseToken(const std::string& body, ScriptItem& item, KeyScript& script, std::string& error) {
   for (const NamedKey& named : NamedKeys) {
     if (SameWord(body, named.Name)) {
-      item.Type = named.Key.Extended ? ScriptItem::ExtendedKey : ScriptItem::Key;
-      item.Code = named.Key.Code;
+      item = KeyItem(named.Key);
       return true;
     }
   }
   // The script's own escape: a '<' typed as it stands would open a token.
   if (SameWord(body, "lt")) {
-    item.Type = ScriptItem::Key;
-    item.Code = '<';
+    item = KeyItem(Keystroke{false, '<'});
     return true;
   }
   const size_t space = body.find(' ');
@@ -83,8 +81,7 @@ bool ParseToken(const std::string& body, ScriptItem& item, KeyScript& script, st
       error = "<code N> needs a number from 0 to 255";
       return false;
     }
-    item.Type = ScriptItem::Key;
-    item.Code = static_cast<uint8_t>(value);
+    item = KeyItem(Keystroke{false, static_cast<uint8_t>(value)});
     return true;
   }
   if (SameWord(word, "wait")) {
@@ -138,8 +135,7 @@ bool ParseLine(const std::string& line, KeyScript& script, std::string& error) {
         error = "a character that code page 866 does not hold";
         return false;
       }
-      item.Type = ScriptItem::Key;
-      item.Code = static_cast<uint8_t>(code);
+      item = KeyItem(Keystroke{false, static_cast<uint8_t>(code)});
     }
     script.Items.push_back(item);
   }
@@ -147,6 +143,17 @@ bool ParseLine(const std::string& line, KeyScript& script, std::string& error) {
 }
 
 }  // namespace
+
+ScriptItem KeyItem(Keystroke key) {
+  ScriptItem item;
+  item.Type = key.Extended ? ScriptItem::ExtendedKey : ScriptItem::Key;
+  item.Code = key.Code;
+  return item;
+}
+
+Keystroke ItemKeystroke(const ScriptItem& item) {
+  return Keystroke{item.Type == ScriptItem::ExtendedKey, static_cast<uint8_t>(item.Code)};
+}
 
 bool ParseKeyScript(const std::string& text, KeyScript& script, int& errorLine,
                     std::string& error) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/pc/keyboard.h"
+
 // Four bytes an item: a script of plain characters holds one item for each of its bytes, so the
 // items' memory is what bounds a script's (about four times its size). Type, and then either Code
 // or the 30 bits of Millis and ShotIndex, share one 32-bit word.
@@ -35,6 +37,10 @@ struct KeyScript {
   std::vector<ScriptItem> Items;
   std::vector<std::string> ShotNames;  // the pictures' names, without ".png"
 };
+
+// The item that types a keystroke, and the keystroke of a Key or ExtendedKey item.
+ScriptItem KeyItem(Keystroke key);
+Keystroke ItemKeystroke(const ScriptItem& item);
 
 // The name of a Shot item of the script.
 inline const std::string& ShotName(const KeyScript& script, const ScriptItem& item) {

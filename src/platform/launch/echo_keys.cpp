@@ -16,13 +16,13 @@ constexpr int LineStep = 10;
 constexpr size_t ListLines = 30;
 
 // One keystroke as a line: its codes, and the character of a plain printable code.
-std::string Describe(bool extended, uint8_t code) {
-  if (extended) {
-    return "0, " + std::to_string(code);
+std::string Describe(Keystroke key) {
+  if (key.Extended) {
+    return "0, " + std::to_string(key.Code);
   }
-  std::string line = std::to_string(code);
-  if (code >= 32 && code != 127) {
-    line += "  '" + std::string(1, static_cast<char>(code)) + "'";
+  std::string line = std::to_string(key.Code);
+  if (key.Code >= 32 && key.Code != 127) {
+    line += "  '" + std::string(1, static_cast<char>(key.Code)) + "'";
   }
   return line;
 }
@@ -52,23 +52,24 @@ void EchoKeys() {
   }
   std::deque<std::string> lines;
   DrawScreen(lines);
-  bool extended = false;  // the last code was the 0 of an extended key
+  Keystroke key;  // Extended once the 0 of an extended key is read
   for (;;) {
     const uint8_t code = ReadKey();
     ConsoleWriteLine(std::to_string(code));
-    if (!extended && code == 0) {
-      extended = true;
+    if (!key.Extended && code == 0) {
+      key.Extended = true;
       continue;
     }
-    lines.push_back(Describe(extended, code));
+    key.Code = code;
+    lines.push_back(Describe(key));
     if (lines.size() > ListLines) {
       lines.pop_front();
     }
     DrawScreen(lines);
-    if (!extended && code == KeyEsc.Code) {
+    if (key == KeyEsc) {
       break;
     }
-    extended = false;
+    key = Keystroke{};
   }
   CloseGraph();
 }

@@ -8,22 +8,9 @@
 
 namespace {
 
-struct Keystroke {
-  bool Extended = false;  // reads as 0, then Code
-  uint8_t Code = 0;
-};
-
 std::deque<Keystroke> Buffer;
 bool PrefixRead = false;  // the 0 of the extended key at the front was read
 uint32_t LastReadTicks = 0;
-
-bool Push(Keystroke key) {
-  if (!KeyboardHasRoom()) {
-    return false;
-  }
-  Buffer.push_back(key);
-  return true;
-}
 
 }  // namespace
 
@@ -67,12 +54,12 @@ uint8_t ReadKey() {
   return code;
 }
 
-bool KeyboardPush(uint8_t code) {
-  return Push(Keystroke{false, code});
-}
-
-bool KeyboardPushExtended(uint8_t scan) {
-  return Push(Keystroke{true, scan});
+bool KeyboardPush(Keystroke key) {
+  if (!KeyboardHasRoom()) {
+    return false;
+  }
+  Buffer.push_back(key);
+  return true;
 }
 
 bool KeyboardHasRoom() {

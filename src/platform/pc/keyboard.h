@@ -7,47 +7,55 @@
 
 constexpr int KeyboardCapacity = 15;
 
-// One keystroke of the PC keyboard as the buffer gives it.
-struct PcKey {
+// One keystroke of the PC keyboard, as every display gives it to the buffer and the buffer to
+// the program.
+struct Keystroke {
   bool Extended = false;  // reads as 0, then Code
   uint8_t Code = 0;       // the code, or the scan code that follows the 0
 };
 
+constexpr bool operator==(Keystroke a, Keystroke b) {
+  return a.Extended == b.Extended && a.Code == b.Code;
+}
+constexpr bool operator!=(Keystroke a, Keystroke b) {
+  return !(a == b);
+}
+
 // The keys that type no character of their own, and Space. The displays translate their host's
 // keys to these, and the system compares the codes it reads with their Code (it handles a scan
 // code like the character of that code: F1 reads as ';').
-constexpr PcKey KeyBackspace{false, 8};
-constexpr PcKey KeyTab{false, 9};
-constexpr PcKey KeyEnter{false, 13};
-constexpr PcKey KeyEsc{false, 27};
-constexpr PcKey KeySpace{false, 32};
-constexpr PcKey KeyF1{true, 59};
-constexpr PcKey KeyF2{true, 60};
-constexpr PcKey KeyF3{true, 61};
-constexpr PcKey KeyF4{true, 62};
-constexpr PcKey KeyF5{true, 63};
-constexpr PcKey KeyF6{true, 64};
-constexpr PcKey KeyF7{true, 65};
-constexpr PcKey KeyF8{true, 66};
-constexpr PcKey KeyF9{true, 67};
-constexpr PcKey KeyF10{true, 68};
-constexpr PcKey KeyHome{true, 71};
-constexpr PcKey KeyUp{true, 72};
-constexpr PcKey KeyPgUp{true, 73};
-constexpr PcKey KeyLeft{true, 75};
-constexpr PcKey KeyCenter{true, 76};  // the keypad's 5 with Num Lock off
-constexpr PcKey KeyRight{true, 77};
-constexpr PcKey KeyEnd{true, 79};
-constexpr PcKey KeyDown{true, 80};
-constexpr PcKey KeyPgDn{true, 81};
-constexpr PcKey KeyIns{true, 82};
-constexpr PcKey KeyDel{true, 83};
-constexpr PcKey KeyF11{true, 133};
-constexpr PcKey KeyF12{true, 134};
+constexpr Keystroke KeyBackspace{false, 8};
+constexpr Keystroke KeyTab{false, 9};
+constexpr Keystroke KeyEnter{false, 13};
+constexpr Keystroke KeyEsc{false, 27};
+constexpr Keystroke KeySpace{false, 32};
+constexpr Keystroke KeyF1{true, 59};
+constexpr Keystroke KeyF2{true, 60};
+constexpr Keystroke KeyF3{true, 61};
+constexpr Keystroke KeyF4{true, 62};
+constexpr Keystroke KeyF5{true, 63};
+constexpr Keystroke KeyF6{true, 64};
+constexpr Keystroke KeyF7{true, 65};
+constexpr Keystroke KeyF8{true, 66};
+constexpr Keystroke KeyF9{true, 67};
+constexpr Keystroke KeyF10{true, 68};
+constexpr Keystroke KeyHome{true, 71};
+constexpr Keystroke KeyUp{true, 72};
+constexpr Keystroke KeyPgUp{true, 73};
+constexpr Keystroke KeyLeft{true, 75};
+constexpr Keystroke KeyCenter{true, 76};  // the keypad's 5 with Num Lock off
+constexpr Keystroke KeyRight{true, 77};
+constexpr Keystroke KeyEnd{true, 79};
+constexpr Keystroke KeyDown{true, 80};
+constexpr Keystroke KeyPgDn{true, 81};
+constexpr Keystroke KeyIns{true, 82};
+constexpr Keystroke KeyDel{true, 83};
+constexpr Keystroke KeyF11{true, 133};
+constexpr Keystroke KeyF12{true, 134};
 
 struct NamedKey {
   const char* Name;
-  PcKey Key;
+  Keystroke Key;
 };
 
 // The keys above by name, as key scripts write them between '<' and '>' (in any case). The
@@ -73,8 +81,7 @@ bool KeyPressed();
 uint8_t ReadKey();
 
 // For the displays and tests.
-bool KeyboardPush(uint8_t code);          // one plain keystroke; false when dropped
-bool KeyboardPushExtended(uint8_t scan);  // 0 then the scan code, one keystroke
+bool KeyboardPush(Keystroke key);  // false when dropped
 bool KeyboardHasRoom();
 bool KeyboardEmpty();
 void KeyboardClear();  // empty, and no key read yet

@@ -142,3 +142,31 @@ bool WriteScreenPngAsShown(const std::string& path, const ScreenFrame& frame, st
   return EncodeScreenPngAsShown(frame, bytes, error) &&
          ReplaceFile(path, bytes.data(), bytes.size(), error);
 }
+
+bool WriteRgbaPng(const std::string& path, int width, int height,
+                  const std::vector<uint32_t>& pixels, std::string& error) {
+  if (width <= 0 || height <= 0 ||
+      pixels.size() != static_cast<size_t>(width) * static_cast<size_t>(height)) {
+    error = "the picture has no pixels";
+    return false;
+  }
+  PngLayout layout;
+  layout.Width = width;
+  layout.Height = height;
+  layout.ColourType = PNG_COLOR_TYPE_RGB_ALPHA;
+  layout.BitsPerPixel = 32;
+  std::vector<uint8_t> bytes;
+  const bool encoded = EncodePng(
+      layout,
+      [&pixels, width](int y, uint8_t* row) {
+        const uint32_t* from = pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(width);
+        for (int x = 0; x < width; ++x) {
+          row[4 * x] = static_cast<uint8_t>(from[x] >> 16);
+          row[4 * x + 1] = static_cast<uint8_t>(from[x] >> 8);
+          row[4 * x + 2] = static_cast<uint8_t>(from[x]);
+          row[4 * x + 3] = static_cast<uint8_t>(from[x] >> 24);
+        }
+      },
+      bytes, error);
+  return encoded && ReplaceFile(path, bytes.data(), bytes.size(), error);
+}

@@ -18,6 +18,11 @@ bool EncodeScreenPng(const ScreenFrame& frame, std::vector<uint8_t>& bytes, std:
 bool EncodeScreenPngAsShown(const ScreenFrame& frame, std::vector<uint8_t>& bytes,
                             std::string& error);
 
+// A true-colour picture with transparency (0xAARRGGBB, width x height, row by row from the top)
+// as an 8-bit RGBA PNG, written as below: for icons and thumbnails of objects.
+bool WriteRgbaPng(const std::string& path, int width, int height,
+                  const std::vector<uint32_t>& pixels, std::string& error);
+
 // Write those PNGs as the file path through the safe replacement of file_writer.h (a link at the
 // name is replaced, a failed write leaves what was there); false with a reason ("Permission
 // denied.", "A FIFO, not a regular file.").

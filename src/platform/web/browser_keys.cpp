@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "platform/pc/cp866.h"
+#include "platform/pc/host_modifiers.h"
 #include "platform/pc/keyboard.h"
 #include "platform/pc/utf8.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 struct BrowserName {
   const char* Name;  // KeyboardEvent.key
-  PcKey Key;
+  Keystroke Key;
 };
 
 // The keypad's keys name the same keys when Num Lock is off ("Home" for 7), so they need no
@@ -27,31 +28,17 @@ constexpr BrowserName BrowserNames[] = {
     {"Insert", KeyIns},  {"Delete", KeyDel},
 };
 
-PcKeystroke Plain(uint8_t code) {
-  return PcKeystroke{true, false, code};
-}
-
-PcKeystroke Extended(uint8_t scan) {
-  return PcKeystroke{true, true, scan};
-}
-
-PcKeystroke Stroke(PcKey key) {
-  return key.Extended ? Extended(key.Code) : Plain(key.Code);
-}
-
-bool Named(const BrowserKeyDown& key, PcKeystroke& out) {
+std::optional<Keystroke> Named(const BrowserKeyDown& key) {
   // Keypad 5 is the only key that says "Clear" on a PC keyboard.
   if (key.Key == "Clear" && key.Code == "Numpad5") {
-    out = Stroke(KeyCenter);
-    return true;
+    return KeyCenter;
   }
   for (const BrowserName& named : BrowserNames) {
     if (key.Key == named.Name) {
-      out = Stroke(named.Key);
-      return true;
+      return named.Key;
     }
   }
-  return false;
+  return std::nullopt;
 }
 
 // The one character Key types, or 0 when Key is a name ("Shift", "Dead") or not UTF-8.
@@ -86,37 +73,50 @@ char LetterOf(const BrowserKeyDown& key, char32_t typed) {
   return shown != 0 ? shown : LowerLatin(static_cast<unsigned char>(key.Code[3]));
 }
 
-PcKeystroke Character(char32_t typed) {
+std::optional<Keystroke> Character(char32_t typed) {
   const int code = UnicodeToCp866(typed);
-  return code >= 0 ? Plain(static_cast<uint8_t>(code)) : PcKeystroke{};
+  if (code < 0) {
+    return std::nullopt;
+  }
+  return Keystroke{false, static_cast<uint8_t>(code)};
+}
+
+// A key-down that types a character, for the modifier rules.
+HostKeyDown HostKeyDownOf(const BrowserKeyDown& key, char32_t typed) {
+  HostKeyDown down;
+  down.Letter = LetterOf(key, typed);
+  // AltGr types what Key says, whatever the browser reports of Ctrl and Alt with it.
+  down.Ctrl = key.Ctrl && !key.AltGraph;
+  down.Alt = key.Alt && !key.AltGraph;
+  return down;
 }
 
 }  // namespace
 
-PcKeystroke TranslateBrowserKey(const BrowserKeyDown& key) {
+std::optional<Keystroke> TranslateBrowserKey(const BrowserKeyDown& key) {
+  // Cmd's chords are the browser's own, but for the one the modifier rules give a key.
   if (key.Meta) {
-    return key.Key == "Backspace" ? Stroke(KeyIns) : PcKeystroke{};
+    HostKeyDown chord;
+    chord.Backspace = key.Key == "Backspace";
+    chord.Cmd = true;
+    return ModifierKeystroke(chord).Key;
   }
-  PcKeystroke named;
-  if (Named(key, named)) {
+  if (const std::optional<Keystroke> named = Named(key)) {
     return named;
   }
   const char32_t typed = TypedCharacter(key.Key);
   if (typed == 0) {
-    return PcKeystroke{};
+    return std::nullopt;
   }
-  // AltGr types what Key says, whatever the browser reports of Ctrl and Alt with it.
-  if (key.AltGraph) {
-    return Character(typed);
+  const HostKeyDown down = HostKeyDownOf(key, typed);
+  const KeyDownKeystroke ruled = ModifierKeystroke(down);
+  // The key's text comes with its key-down: a replaceable keystroke is settled at once (Alt
+  // typing another character than its letter is an AltGr of its own, the Option key of a Mac).
+  if (ruled.Key && (!ruled.Replaceable || IsEcho(typed, ruled.Echo))) {
+    return ruled.Key;
   }
-  const char letter = LetterOf(key, typed);
-  if (key.Ctrl) {
-    return letter != 0 ? Plain(static_cast<uint8_t>(letter - 'a' + 1)) : PcKeystroke{};
-  }
-  // Alt with a key that types another character than its letter is an AltGr of its own (the
-  // Option key of a Mac): the character is the keystroke, as the window takes it.
-  if (key.Alt && letter != 0 && LowerLatin(typed) == letter) {
-    return Extended(LetterScanCode(letter));
+  if (down.Ctrl) {
+    return std::nullopt;  // Ctrl with a key that is not a letter
   }
   return Character(typed);
 }

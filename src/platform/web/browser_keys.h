@@ -1,6 +1,7 @@
 // The browser's key-downs made into the PC's keystrokes, the way the desktop window makes its
 // host's: the key for keys that do something, the typed character for text, the keypad by what
-// Num Lock makes it, Alt+letter as 0 and the letter's scan code, Ctrl+letter as 1 to 26.
+// Num Lock makes it, and Ctrl+letter, Alt+letter and Cmd+Backspace by the modifier rules that the
+// window follows too (platform/pc/host_modifiers.h).
 //
 // A browser names each key-down twice: Key, what it types or does under the keyboard's layout,
 // Shift and Num Lock ("a", "A", "ф", "ArrowUp", "Home" for keypad 7 with Num Lock off), and Code,
@@ -8,8 +9,10 @@
 // key-down is one keystroke or none at once, with nothing held back.
 #pragma once
 
-#include <cstdint>
+#include <optional>
 #include <string>
+
+#include "platform/pc/keyboard.h"
 
 struct BrowserKeyDown {
   std::string Key;   // KeyboardEvent.key
@@ -20,13 +23,7 @@ struct BrowserKeyDown {
   bool AltGraph = false;  // AltGr held: Key is what it types
 };
 
-struct PcKeystroke {
-  bool Gives = false;     // the key-down is a keystroke
-  bool Extended = false;  // it reads 0, then Code
-  uint8_t Code = 0;
-};
-
 // The keystroke of a key-down; none for modifiers alone, dead keys, characters outside code
 // page 866, Ctrl with a key that is not a letter, and Meta with anything but Backspace (which
 // gives Ins, for keyboards without one).
-PcKeystroke TranslateBrowserKey(const BrowserKeyDown& key);
+std::optional<Keystroke> TranslateBrowserKey(const BrowserKeyDown& key);

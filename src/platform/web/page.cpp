@@ -39,7 +39,7 @@ EM_JS(char*, PageNextFileJs, (), {
   if (!file) {
     return 0;
   }
-  var text = file.path + "\n" + file.name;
+  var text = { file: "f", shared: "s", imported: "i" }[file.given] + file.path + "\n" + file.name;
   var size = lengthBytesUTF8(text) + 1;
   var out = _malloc(size);
   stringToUTF8(text, out, size);
@@ -48,18 +48,6 @@ EM_JS(char*, PageNextFileJs, (), {
 
 EM_JS(void, PageTellFileJs, (const char* text, int refused), {
   Module.page.tellFile(UTF8ToString(text), refused != 0);
-});
-
-EM_JS(void, PageCaptureErrorsJs, (), {
-  Module.page.captureErrors();
-});
-
-EM_JS(char*, PageCapturedErrorsJs, (), {
-  var text = Module.page.capturedErrors();
-  var size = lengthBytesUTF8(text) + 1;
-  var out = _malloc(size);
-  stringToUTF8(text, out, size);
-  return out;
 });
 
 EM_JS(void, PageStoreFolderJs, (), {
@@ -111,27 +99,20 @@ bool PageNextKey(BrowserKeyDown& key) {
   return true;
 }
 
-bool PageNextFile(std::string& path, std::string& name) {
+bool PageNextFile(std::string& path, std::string& name, GivenAs& given) {
   const std::string both = Adopt(PageNextFileJs());
   const size_t split = both.find('\n');
-  if (split == std::string::npos) {
+  if (both.empty() || split == std::string::npos) {
     return false;
   }
-  path = both.substr(0, split);
+  given = both[0] == 's' ? GivenAs::Shared : both[0] == 'i' ? GivenAs::Imported : GivenAs::File;
+  path = both.substr(1, split - 1);
   name = both.substr(split + 1);
   return true;
 }
 
 void PageTellFile(const std::string& text, bool refused) {
   PageTellFileJs(text.c_str(), refused ? 1 : 0);
-}
-
-void PageCaptureErrors() {
-  PageCaptureErrorsJs();
-}
-
-std::string PageCapturedErrors() {
-  return Adopt(PageCapturedErrorsJs());
 }
 
 void PageStoreFolder() {

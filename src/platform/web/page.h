@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/web/browser_keys.h"
+#include "platform/web/take_in.h"
 
 // What the program is doing while the page has its turn, for the page's status and for tests.
 enum class PageState : int {
@@ -30,15 +31,10 @@ void PageWaitForNews();
 // The oldest key-down the page holds for the program; false when there is none.
 bool PageNextKey(BrowserKeyDown& key);
 // The oldest file the page was given and has written to path for the program, under the name
-// it came with; false when there is none.
-bool PageNextFile(std::string& path, std::string& name);
+// it came with, and how it came; false when there is none.
+bool PageNextFile(std::string& path, std::string& name, GivenAs& given);
 // Tells the user on the page what became of a file the page was given.
 void PageTellFile(const std::string& text, bool refused);
-
-// Lines the program writes to standard error from now on are kept from the page's messages ...
-void PageCaptureErrors();
-// ... until this, which returns them, each ended by a line break.
-std::string PageCapturedErrors();
 
 // Stores the current folder in the browser's storage and comes back when it is stored (or
 // the page has told the user why it could not be).

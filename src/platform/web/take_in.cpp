@@ -1,13 +1,11 @@
 #include "platform/web/take_in.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <vector>
 
 #include "platform/files/file_writer.h"
 #include "platform/files/read_file_start.h"
 #include "platform/pc/utf8.h"
-#include "platform/web/page.h"
 
 namespace {
 
@@ -53,18 +51,6 @@ std::string FreeName(const std::string& wanted) {
   return "";
 }
 
-// Every mention of the page's own place for the file in the importer's text, by its name.
-std::string Renamed(std::string text, const std::string& path, const std::string& name) {
-  for (size_t at = text.find(path); at != std::string::npos; at = text.find(path, at)) {
-    text.replace(at, path.size(), name);
-    at += name.size();
-  }
-  while (!text.empty() && text.back() == '\n') {
-    text.pop_back();
-  }
-  return text;
-}
-
 TakenIn Refused(const std::string& text) {
   return TakenIn{false, text};
 }
@@ -92,35 +78,29 @@ TakenIn Store(const std::vector<uint8_t>& bytes, const std::string& name, const 
   return TakenIn{true, name + " is " + done + " as " + stored + "."};
 }
 
-TakenIn StoreObjectFile(const std::string& path, const std::string& name,
-                        const std::string& stored) {
+TakenIn StoreObjectFile(const std::string& path, const std::string& name, const std::string& stored,
+                        const std::string& done) {
   std::vector<uint8_t> bytes;
   std::string refusal;
   if (!ReadTaken(path, name, bytes, refusal)) {
     return Refused(refusal);
   }
-  return Store(bytes, name, stored, "stored");
+  return Store(bytes, name, stored, done);
 }
 
-// The import writes beside the page's copy of the file first; what it refuses (a picture, a
-// format it does not read, a model without faces) it tells in its own words.
-TakenIn ImportMesh(const std::string& path, const std::string& name, const std::string& stored,
-                   MeshImporter importer) {
-  const std::string converted = path + ".3do";
-  PageCaptureErrors();
-  const int status = importer(path, converted);
-  const std::string told = Renamed(PageCapturedErrors(), path, name);
-  if (status != 0) {
-    return Refused(told.empty() ? name + " could not be imported." : told);
-  }
+// An object that came with a link: stored only when the editor would load it.
+TakenIn StoreSharedObject(const std::string& path, const std::string& name,
+                          const std::string& stored, ObjectChecker check) {
   std::vector<uint8_t> bytes;
   std::string refusal;
-  const bool read = ReadTaken(converted, name, bytes, refusal);
-  std::remove(converted.c_str());
-  if (!read) {
+  if (!ReadTaken(path, name, bytes, refusal)) {
     return Refused(refusal);
   }
-  return Store(bytes, name, stored, "imported");
+  std::string reason;
+  if (check == nullptr || !check(bytes, reason)) {
+    return Refused("The link's object " + name + " is refused: " + reason + " Nothing was added.");
+  }
+  return Store(bytes, name, stored, "added from the link");
 }
 
 }  // namespace
@@ -153,13 +133,22 @@ std::string ObjectNameFor(const std::string& name) {
   return base + extension;
 }
 
-TakenIn TakeInFile(const std::string& path, const std::string& name, MeshImporter importer) {
+TakenIn TakeInFile(const std::string& path, const std::string& name, GivenAs given,
+                   ObjectChecker check) {
   const std::string stored = FreeName(ObjectNameFor(name));
   if (stored.empty()) {
     return Refused(name + ": every name like " + ObjectNameFor(name) + " is in use.");
   }
-  if (EndsWithObjectExtension(name)) {
-    return StoreObjectFile(path, name, stored);
+  switch (given) {
+    case GivenAs::Shared:
+      return StoreSharedObject(path, name, stored, check);
+    case GivenAs::Imported:
+      return StoreObjectFile(path, name, stored, "imported");
+    case GivenAs::File:
+      break;
   }
-  return ImportMesh(path, name, stored, importer);
+  if (!EndsWithObjectExtension(name)) {
+    return Refused(name + ": not an object file; the page imports models as they are given.");
+  }
+  return StoreObjectFile(path, name, stored, "stored");
 }

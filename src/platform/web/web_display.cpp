@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "platform/graph/palette.h"
@@ -17,7 +18,7 @@ namespace {
 
 class WebDisplay final : public Display {
  public:
-  explicit WebDisplay(MeshImporter importer) : importer_(importer), start_(emscripten_get_now()) {}
+  explicit WebDisplay(ObjectChecker check) : check_(check), start_(emscripten_get_now()) {}
   ~WebDisplay() override;
 
   bool OpenScreen(int /*width*/, int /*height*/) override { return true; }
@@ -33,7 +34,7 @@ class WebDisplay final : public Display {
   void TakeKeys();
   void TakeFiles();
 
-  MeshImporter importer_;
+  ObjectChecker check_;
   double start_;
   uint32_t lastTurn_ = 0;
   bool presentedValid_ = false;
@@ -120,14 +121,8 @@ void WebDisplay::TakeNews() {
 void WebDisplay::TakeKeys() {
   BrowserKeyDown down;
   while (PageNextKey(down)) {
-    const PcKeystroke key = TranslateBrowserKey(down);
-    if (!key.Gives) {
-      continue;
-    }
-    if (key.Extended) {
-      KeyboardPushExtended(key.Code);
-    } else {
-      KeyboardPush(key.Code);
+    if (const std::optional<Keystroke> key = TranslateBrowserKey(down)) {
+      KeyboardPush(*key);
     }
   }
 }
@@ -135,8 +130,9 @@ void WebDisplay::TakeKeys() {
 void WebDisplay::TakeFiles() {
   std::string path;
   std::string name;
-  while (PageNextFile(path, name)) {
-    const TakenIn taken = TakeInFile(path, name, importer_);
+  GivenAs given = GivenAs::File;
+  while (PageNextFile(path, name, given)) {
+    const TakenIn taken = TakeInFile(path, name, given, check_);
     std::remove(path.c_str());
     PageTellFile(taken.Text, !taken.Taken);
   }
@@ -152,8 +148,8 @@ void PresentAtHalt() {
 
 }  // namespace
 
-std::unique_ptr<Display> CreateWebDisplay(MeshImporter importer) {
-  auto display = std::make_unique<WebDisplay>(importer);
+std::unique_ptr<Display> CreateWebDisplay(ObjectChecker check) {
+  auto display = std::make_unique<WebDisplay>(check);
   static bool registered = false;
   if (!registered) {
     registered = true;

@@ -16,5 +16,6 @@
 
 constexpr uint32_t PollTurnMs = 20;
 
-// A display for the page; meshes given to it are converted by importer.
-std::unique_ptr<Display> CreateWebDisplay(MeshImporter importer);
+// A display for the page; check tells whether an object that came with a link is one the editor
+// loads (take_in.h).
+std::unique_ptr<Display> CreateWebDisplay(ObjectChecker check);

@@ -3,42 +3,24 @@
 #include <algorithm>
 
 #include "platform/pc/cp866.h"
-#include "platform/pc/keyboard.h"
 #include "platform/pc/utf8.h"
-
-namespace {
-
-void Push(const HostKeyDown& key) {
-  if (key.Extended) {
-    KeyboardPushExtended(key.Code);
-  } else {
-    KeyboardPush(key.Code);
-  }
-}
-
-bool IsEcho(char32_t c, char letter) {
-  return letter != 0 &&
-         (c == static_cast<char32_t>(letter) || c == static_cast<char32_t>(letter - 'a' + 'A'));
-}
-
-}  // namespace
 
 void HostKeystrokes::Release() {
   if (holding_) {
     holding_ = false;
-    Push(held_);
+    KeyboardPush(held_);
   }
 }
 
-void HostKeystrokes::KeyDown(const HostKeyDown& key, uint32_t now) {
+void HostKeystrokes::KeyDown(const KeyDownKeystroke& key, uint32_t now) {
   Release();
-  echo_ = key.Letter;
-  if (key.Held) {
-    held_ = key;
+  echo_ = key.Echo;
+  if (key.Key && key.Replaceable) {
+    held_ = *key.Key;
     holding_ = true;
     heldSince_ = now;
-  } else if (key.Gives) {
-    Push(key);
+  } else if (key.Key) {
+    KeyboardPush(*key.Key);
   }
 }
 
@@ -60,7 +42,7 @@ void HostKeystrokes::Text(const std::string& utf8) {
     holding_ = false;  // the text is what the held key typed
     const int code = UnicodeToCp866(c);
     if (code >= 0) {
-      KeyboardPush(static_cast<uint8_t>(code));
+      KeyboardPush(Keystroke{false, static_cast<uint8_t>(code)});
     }
   }
 }

@@ -15,20 +15,16 @@
 #include <cstdint>
 #include <string>
 
-struct HostKeyDown {
-  bool Gives = false;     // the key-down has a keystroke of its own
-  bool Extended = false;  // that keystroke reads 0, then Code
-  uint8_t Code = 0;
-  char Letter = 0;    // 'a' to 'z': text of this letter, either case, is the key's own echo
-  bool Held = false;  // text other than the echo, if it comes, replaces the keystroke
-};
+#include "platform/pc/host_modifiers.h"
+#include "platform/pc/keyboard.h"
 
 class HostKeystrokes {
  public:
   static constexpr uint32_t HoldMs = 50;
 
-  // A key-down at this moment (milliseconds). A held earlier one gives its keystroke first.
-  void KeyDown(const HostKeyDown& key, uint32_t now);
+  // A key-down at this moment (milliseconds). A replaceable keystroke is held until its text
+  // comes or HoldMs pass; a held earlier one gives its keystroke first.
+  void KeyDown(const KeyDownKeystroke& key, uint32_t now);
   // Text input, UTF-8.
   void Text(const std::string& utf8);
   // Gives a held key-down its keystroke once HoldMs have passed without its text.
@@ -39,7 +35,7 @@ class HostKeystrokes {
  private:
   void Release();
 
-  HostKeyDown held_;
+  Keystroke held_;
   bool holding_ = false;
   uint32_t heldSince_ = 0;
   char echo_ = 0;  // the letter of the last key-down, while its text may still come

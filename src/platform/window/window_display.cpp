@@ -314,7 +314,7 @@ void WindowDisplay::HandleKeyDown(const SDL_KeyboardEvent& key) {
   } else if (key.repeat == 0) {
     TakeShot();
   }
-  keys_.KeyDown(HostKeyDown{}, Ticks());  // nothing of it reaches the program
+  keys_.KeyDown(KeyDownKeystroke{}, Ticks());  // nothing of it reaches the program
 }
 
 void WindowDisplay::ToggleFullscreen() {

@@ -1,5 +1,6 @@
 #include "platform/window/window_keys.h"
 
+#include "platform/pc/host_modifiers.h"
 #include "platform/pc/keyboard.h"
 
 namespace {
@@ -7,7 +8,7 @@ namespace {
 // The named keys by the SDL key that gives them, whatever the modifiers.
 struct SymKey {
   SDL_Keycode Sym;
-  PcKey Key;
+  Keystroke Key;
   bool Keypad = false;  // a keypad digit or point: Key is its meaning with Num Lock off
 };
 
@@ -53,13 +54,13 @@ constexpr SymKey SymKeys[] = {
     {SDLK_KP_PERIOD, KeyDel, true},
 };
 
-HostKeyDown Gives(PcKey key, bool held = false) {
-  HostKeyDown down;
-  down.Gives = true;
-  down.Extended = key.Extended;
-  down.Code = key.Code;
-  down.Held = held;
-  return down;
+const SymKey* NamedKeyOf(SDL_Keycode sym) {
+  for (const SymKey& known : SymKeys) {
+    if (known.Sym == sym) {
+      return &known;
+    }
+  }
+  return nullptr;
 }
 
 // The letter of a letter key as the layout shows it, else by its place (for layouts without Latin
@@ -74,20 +75,15 @@ char LetterOf(const SDL_Keysym& key) {
   return 0;
 }
 
-HostKeyDown LetterKey(const SDL_Keysym& key) {
-  const char letter = LetterOf(key);
+HostKeyDown HostKeyDownOf(const SDL_Keysym& key, bool named) {
   HostKeyDown down;
-  if (letter == 0) {
-    return down;  // its text input, if any, is the keystroke
-  }
-  if ((key.mod & KMOD_ALT) != 0) {
-    // Held: when the text input is not the letter, the key was AltGr and types that character.
-    down = Gives(PcKey{true, LetterScanCode(letter)}, true);
-    down.Letter = letter;
-  } else if ((key.mod & KMOD_CTRL) != 0) {
-    down = Gives(PcKey{false, static_cast<uint8_t>(letter - 'a' + 1)});
-    down.Letter = letter;
-  }
+  down.Letter = named ? 0 : LetterOf(key);
+  down.Backspace = key.sym == SDLK_BACKSPACE;
+  down.Alt = (key.mod & KMOD_ALT) != 0;
+  // Ctrl with Alt counts as Alt: Windows reports AltGr as both, and the text input that follows
+  // tells AltGr from Alt.
+  down.Ctrl = (key.mod & KMOD_CTRL) != 0 && !down.Alt;
+  down.Cmd = (key.mod & KMOD_GUI) != 0;
   return down;
 }
 
@@ -103,14 +99,14 @@ WindowKey WindowKeyOf(const SDL_Keysym& key) {
   return WindowKey::None;
 }
 
-HostKeyDown TranslateKey(const SDL_Keysym& key) {
-  if (key.sym == SDLK_BACKSPACE && (key.mod & KMOD_GUI) != 0) {
-    return Gives(KeyIns);  // a Mac has no Ins key
+KeyDownKeystroke TranslateKey(const SDL_Keysym& key) {
+  const SymKey* named = NamedKeyOf(key.sym);
+  const KeyDownKeystroke ruled = ModifierKeystroke(HostKeyDownOf(key, named != nullptr));
+  if (ruled.Key || named == nullptr) {
+    return ruled;
   }
-  for (const SymKey& known : SymKeys) {
-    if (known.Sym == key.sym) {
-      return Gives(known.Key, known.Keypad);
-    }
-  }
-  return LetterKey(key);
+  KeyDownKeystroke given;
+  given.Key = named->Key;
+  given.Replaceable = named->Keypad;  // with Num Lock on, the key's text is its keystroke
+  return given;
 }

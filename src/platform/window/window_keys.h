@@ -4,7 +4,7 @@
 
 #include <SDL.h>
 
-#include "platform/window/host_keystrokes.h"
+#include "platform/pc/host_modifiers.h"
 
 // The keys that belong to the window and never reach the program: Alt+Enter (either Enter)
 // switches full screen, Ctrl+F5 writes a picture of the screen.
@@ -12,10 +12,9 @@ enum class WindowKey { None, Fullscreen, Shot };
 WindowKey WindowKeyOf(const SDL_Keysym& key);
 
 // The keystroke of a key-down that is not the window's own. Enter, Esc, Backspace, Tab,
-// F1 to F12, the arrows, Home, End, PgUp, PgDn, Ins and Del give their key; Cmd+Backspace (a
-// Mac's Delete) gives Ins, for keyboards without one. Keypad digits and the point give their
-// extended key, held: with Num Lock on their text replaces it. Ctrl+letter gives 1 to 26,
-// Alt+letter 0 and the letter's scan code (held, as AltGr may type a character instead), the letter
-// taken from the layout, or from the key's place where the layout has no Latin letters. Any other
-// key gives nothing of its own: its text input, if any, is the keystroke.
-HostKeyDown TranslateKey(const SDL_Keysym& key);
+// F1 to F12, the arrows, Home, End, PgUp, PgDn, Ins and Del give their key. Keypad digits and the
+// point give their extended key, replaceable: with Num Lock on their text replaces it. Letter keys
+// with Ctrl or Alt, and Cmd+Backspace, give what ModifierKeystroke makes of them, the letter taken
+// from the layout, or from the key's place where the layout has no Latin letters; Ctrl with Alt
+// counts as Alt. Any other key gives nothing of its own: its text input, if any, is the keystroke.
+KeyDownKeystroke TranslateKey(const SDL_Keysym& key);

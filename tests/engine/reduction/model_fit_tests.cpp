@@ -119,15 +119,16 @@ bool CoversAlongZ(const Object3D& o, double x, double y) {
 TEST(ModelFit, OnlyCoplanarNeighboursAreMerged) {
   const std::string top = TESSALOOM_SOURCE_DIR;
   const std::string dir = MakeTempDir();
-  const RunResult icosa = RunTool(dir, {"import", top + "/examples/sources/icosa.obj", "i.3do"});
+  const RunResult icosa =
+      ImportModel(dir, {top + "/examples/sources/icosa.obj", std::nullopt, {}, "i.3do"});
   ASSERT_EQ(icosa.Status, 0) << icosa.Err;
   EXPECT_EQ(ReadObject(dir + "/i.3do").PolygonCount, 20);
   ASSERT_EQ(RunTool(dir, {"export", top + "/examples/house.3do", "house.stl"}).Status, 0);
-  const RunResult house = RunTool(dir, {"import", "house.stl", "house.3do"});
+  const RunResult house = ImportModel(dir, {"house.stl", std::nullopt, {}, "house.3do"});
   ASSERT_EQ(house.Status, 0) << house.Err;
   EXPECT_NE(house.Err.find("20 faces -> 9 polygons"), std::string::npos) << house.Err;
   EXPECT_EQ(ReadFileBytes(dir + "/house.3do"), ReadFileBytes(top + "/examples/house.3do"));
-  const RunResult kept = RunTool(dir, {"import", "house.stl", "kept.3do", "--no-merge"});
+  const RunResult kept = ImportModel(dir, {"house.stl", std::nullopt, {"--no-merge"}, "kept.3do"});
   ASSERT_EQ(kept.Status, 0) << kept.Err;
   EXPECT_EQ(ReadObject(dir + "/kept.3do").PolygonCount, 20);
 }

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "knobs/write_knobs.h"
 #include "support/files.h"
 #include "support/temp_folder.h"
 

@@ -147,7 +147,7 @@ TEST(Text, StrokedSizesFromFourUpScaleTheDesignSize) {
       << "sizes above 10 count as 10";
 }
 
-TEST(Text, TextFillsTextHeightRowsWithTheBaselineOnTheLast) {
+TEST(Text, TextStandsOnItsBaselineBelowBlankRows) {
   for (int font : AllFonts) {
     for (int size : {1, 2, 3, 4, 6}) {
       Page page = BlankPage();
@@ -160,6 +160,11 @@ TEST(Text, TextFillsTextHeightRowsWithTheBaselineOnTheLast) {
         // Font 0's H fills its cell from the top, with a blank bottom row.
         EXPECT_EQ(box.Y1, y);
         EXPECT_EQ(box.Y2, y + height - 1 - size);
+      } else if (font == ScriptFontId) {
+        // The script capitals, made for titles drawn above their place, stand 2 rows a size
+        // lower.
+        EXPECT_EQ(box.Y2, y + height - 1 + 2 * size) << font << " " << size;
+        EXPECT_GT(box.Y1, y + 1) << font << " " << size;
       } else {
         // The stroked capitals stand on the last row, below blank rows of room.
         EXPECT_EQ(box.Y2, y + height - 1) << font << " " << size;

@@ -9,8 +9,8 @@
 
 TEST(Keyboard, ExtendedKeysReadAsZeroThenScanCode) {
   KeyboardClear();
-  KeyboardPush('a');
-  KeyboardPushExtended(59);
+  KeyboardPush(Keystroke{false, 'a'});
+  KeyboardPush(KeyF1);
   EXPECT_TRUE(KeyPressed());
   EXPECT_EQ(ReadKey(), 'a');
   EXPECT_EQ(ReadKey(), 0);
@@ -22,11 +22,11 @@ TEST(Keyboard, ExtendedKeysReadAsZeroThenScanCode) {
 TEST(Keyboard, HoldsFifteenKeystrokesAndDropsTheRest) {
   KeyboardClear();
   for (int i = 0; i < 14; ++i) {
-    EXPECT_TRUE(KeyboardPush(static_cast<uint8_t>('a' + i)));
+    EXPECT_TRUE(KeyboardPush(Keystroke{false, static_cast<uint8_t>('a' + i)}));
   }
-  EXPECT_TRUE(KeyboardPushExtended(72));  // an extended key is one keystroke
-  EXPECT_FALSE(KeyboardPush('z'));
-  EXPECT_FALSE(KeyboardPushExtended(80));
+  EXPECT_TRUE(KeyboardPush(KeyUp));  // an extended key is one keystroke
+  EXPECT_FALSE(KeyboardPush(Keystroke{false, 'z'}));
+  EXPECT_FALSE(KeyboardPush(KeyDown));
   for (int i = 0; i < 14; ++i) {
     EXPECT_EQ(ReadKey(), 'a' + i);
   }

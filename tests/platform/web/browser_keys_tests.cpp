@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -35,11 +36,11 @@ int Outcome(const Case& c) {
   down.Alt = c.Held.Alt;
   down.Meta = c.Held.Meta;
   down.AltGraph = c.Held.AltGraph;
-  const PcKeystroke key = TranslateBrowserKey(down);
-  if (!key.Gives) {
+  const std::optional<Keystroke> key = TranslateBrowserKey(down);
+  if (!key) {
     return -1;
   }
-  return key.Extended ? 1000 + key.Code : key.Code;
+  return key->Extended ? 1000 + key->Code : key->Code;
 }
 
 TEST(BrowserKeys, GiveThePcsCodesAsTheWindowDoes) {

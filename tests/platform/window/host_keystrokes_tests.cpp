@@ -16,29 +16,29 @@ std::vector<int> Drain() {
   return codes;
 }
 
-HostKeyDown Code(uint8_t code, char letter = 0) {
-  HostKeyDown key;
-  key.Gives = true;
-  key.Code = code;
-  key.Letter = letter;
+KeyDownKeystroke Code(uint8_t code, char letter = 0) {
+  KeyDownKeystroke key;
+  key.Key = Keystroke{false, code};
+  key.Echo = letter;
   return key;
 }
 
-HostKeyDown Held(uint8_t scan, char letter = 0) {
-  HostKeyDown key = Code(scan, letter);
-  key.Extended = true;
-  key.Held = true;
+KeyDownKeystroke Held(uint8_t scan, char letter = 0) {
+  KeyDownKeystroke key;
+  key.Key = Keystroke{true, scan};
+  key.Echo = letter;
+  key.Replaceable = true;
   return key;
 }
 
 // One step of a host's event stream: a key-down, text input, or time passing.
 struct Step {
   enum { Down, Text, Time } Type;
-  HostKeyDown Key;
+  KeyDownKeystroke Key;
   const char* Utf8;
   uint32_t At;
 };
-Step Down(HostKeyDown key, uint32_t at = 0) {
+Step Down(KeyDownKeystroke key, uint32_t at = 0) {
   return {Step::Down, key, "", at};
 }
 Step Text(const char* utf8) {
@@ -49,7 +49,7 @@ Step Time(uint32_t at) {
 }
 
 TEST(HostKeystrokes, KeyDownsAndTheirTextAreOneKeystroke) {
-  const HostKeyDown printable{};  // a key whose keystroke is its text
+  const KeyDownKeystroke printable{};  // a key whose keystroke is its text
   struct Case {
     const char* Name;
     std::vector<Step> Steps;

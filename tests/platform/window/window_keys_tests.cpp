@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "support/key_down_text.h"
+
 namespace {
 
 SDL_Keysym Sym(SDL_Keycode sym, Uint16 mod = KMOD_NONE,
@@ -15,21 +17,9 @@ SDL_Keysym Sym(SDL_Keycode sym, Uint16 mod = KMOD_NONE,
   return key;
 }
 
-// What a key-down gives: "-" for nothing of its own, "13" for a plain code, "0,72" for an
-// extended key; "held" follows a keystroke that text input may replace, then its echo letter.
+// What a key-down gives, as KeyDownText writes it.
 std::string Gives(const SDL_Keysym& key) {
-  const HostKeyDown down = TranslateKey(key);
-  if (!down.Gives) {
-    return "-";
-  }
-  std::string text = (down.Extended ? "0," : "") + std::to_string(down.Code);
-  if (down.Held) {
-    text += " held";
-  }
-  if (down.Letter != 0) {
-    text += std::string(" ") + down.Letter;
-  }
-  return text;
+  return KeyDownText(TranslateKey(key));
 }
 
 TEST(WindowKeys, HostKeysAsThePcKeyboardGivesThem) {

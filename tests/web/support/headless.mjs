@@ -90,12 +90,12 @@ export function headlessShotsOf(text, files = {}) {
 }
 
 // 3dotool of the native build, as the page's import runs it: the object file's bytes.
-export function nativeImport(meshFile) {
+export function nativeImport(meshFile, options = ["--fit"]) {
   const folder = mkdtempSync(path.join(tmpdir(), "tessaloom-import-"));
   try {
     const out = path.join(folder, "out.3do");
     const tool = process.env.THREEDOTOOL_EXE || path.join(top, "build/3dotool");
-    execFileSync(tool, ["import", meshFile, out, "--fit"], { stdio: "pipe" });
+    execFileSync(tool, ["import", meshFile, out, ...options], { stdio: "pipe" });
     return readFileSync(out);
   } finally {
     rmSync(folder, { recursive: true, force: true });

@@ -3,7 +3,7 @@ import { after, before } from "node:test";
 import { launchBrowser, openPage, serveSite } from "./site.mjs";
 
 // Registers the file's before and after; open() gives a page of its own at the site, as
-// openPage does.
+// openPage does (in a context of newContext's when given one); url is the site's address.
 export function servedInBrowser() {
   let site;
   let browser;
@@ -15,5 +15,11 @@ export function servedInBrowser() {
     await browser?.close();
     site?.stop();
   });
-  return { open: () => openPage(browser, site.url) };
+  return {
+    open: (context) => openPage(browser, site.url, context),
+    newContext: (options) => browser.newContext(options),
+    get url() {
+      return site.url;
+    },
+  };
 }

@@ -73,13 +73,48 @@ export function waitingForKey(page) {
   });
 }
 
-// Types the script's text; resolves to its shots by name, each { width, height, rgba }.
-export async function typeKeys(page, text) {
+// The on-screen keys' names (as key scripts spell them) for the browser's key names.
+const buttonNames = {
+  Escape: "Esc",
+  Enter: "Enter",
+  " ": "Space",
+  Backspace: "Backspace",
+  Tab: "Tab",
+  F1: "F1",
+  ArrowUp: "Up",
+  ArrowDown: "Down",
+  ArrowLeft: "Left",
+  ArrowRight: "Right",
+  PageUp: "PgUp",
+  PageDown: "PgDn",
+  Home: "Home",
+  End: "End",
+  Insert: "Ins",
+  Delete: "Del",
+};
+
+// Presses a key as a person on a touch screen does: a tap on its on-screen key, a letter or
+// digit typed on the device's own keyboard.
+export function tapKeys(page) {
+  return async (key) => {
+    const name = buttonNames[key];
+    if (name) {
+      await page.getByRole("button", { name, exact: true }).tap();
+    } else {
+      await page.locator("#type-in").focus();
+      await page.keyboard.insertText(key);
+    }
+  };
+}
+
+// Types the script's text, each key by press (the keyboard's by default); resolves to its shots
+// by name, each { width, height, rgba }.
+export async function typeKeys(page, text, press = (key) => page.keyboard.press(key)) {
   const shots = {};
   for (const item of parseKeyScript(text)) {
     if (item.key !== undefined) {
       await allKeysRead(page);
-      await page.keyboard.press(item.key);
+      await press(item.key);
     } else if (item.wait !== undefined) {
       await allKeysRead(page);
       await page.waitForTimeout(item.wait);
@@ -91,6 +126,6 @@ export async function typeKeys(page, text) {
   return shots;
 }
 
-export function typeKeyScript(page, file) {
-  return typeKeys(page, readFileSync(file, "utf8"));
+export function typeKeyScript(page, file, press) {
+  return typeKeys(page, readFileSync(file, "utf8"), press);
 }

@@ -6,12 +6,12 @@
 #include "3dotool/command_line.h"
 #include "3dotool/commands.h"
 #include "3dotool/file_guard.h"
+#include "3dotool/object_info.h"
 #include "3dotool/tool_messages.h"
 #include "engine/reading/text_lines.h"
-#include "engine/writing/object_file.h"
-#include "engine/writing/viewer_placement.h"
-#include "geometry/depth_order.h"
+#include "geometry/adopt_object.h"
 #include "geometry/matrix.h"
+#include "model/object_file.h"
 #include "model/program_state.h"
 #include "platform/graph/screen.h"
 #include "platform/png/png_writer.h"
@@ -38,10 +38,7 @@ bool ParseColors(const std::string& text, uint16_t colors[3]) {
 // The program state as a fresh start, a load of the object and the options leave it.
 bool SetUpView(const CommandWords& split, const Object3D& object, std::string& reason) {
   InitDefaults();
-  TheObject = object;
-  ObjectLoaded = true;
-  ResetDepthOrder();
-  ProjectionDepth = LoadedProjectionDepth(object);
+  AdoptObject(object);
   FillMode = split.Options.count("--fill") != 0;
   ParallelMode = split.Options.count("--parallel") != 0;
   const auto depth = split.Options.find("--depth");
@@ -78,6 +75,10 @@ int RunRender(const std::vector<std::string>& words) {
   }
   const std::string& in = split.Files[0];
   const std::string& out = split.Files[1];
+  if (!OutputAllowed("render", out, {in}, OutputKind::Picture,
+                     split.Options.count(ForceOption) != 0, reason)) {
+    return ReportFileError(out, reason);
+  }
   ObjectFileRead read;
   if (!ReadObjectFile(in, read, reason)) {
     return ReportFileError(in, reason);
@@ -90,10 +91,6 @@ int RunRender(const std::vector<std::string>& words) {
   }
   for (const std::string& warning : ObjectFileWarnings(read)) {
     ReportFileWarning(in, warning);
-  }
-  if (!OutputAllowed("render", out, {in}, OutputKind::Picture,
-                     split.Options.count(ForceOption) != 0, reason)) {
-    return ReportFileError(out, reason);
   }
   // The viewer's own start: its graphics, then a first frame with the identity applied.
   ViewerState state;

@@ -18,16 +18,17 @@
 //   lines        the lines the program wrote; exitStatus once it has ended
 
 var Module = (function () {
-  const largestFile = 16 << 20;
+  // What the page's memory holds at once beside the program; the import has its own limits.
+  const largestFile = 512 << 20;
   const screen = document.getElementById("screen");
   const context = screen.getContext("2d", { alpha: false });
   const hint = document.getElementById("hint");
   const told = document.getElementById("told");
+  const toldBox = document.getElementById("told-box");
   const keys = [];
   const files = [];
   let wake = null;
   let asleep = false; // the program has given the browser its turn and not yet been woken
-  let capturing = null;
   let fileCount = 0;
   let image = null;
   let markStarted;
@@ -91,11 +92,16 @@ var Module = (function () {
     (error ? console.warn : console.log)(line);
   }
 
-  function tellFile(text, refused) {
+  // Each file's result a line of its own, kept until the user closes the list.
+  function tellFile(text, refused, changedFolder = !refused) {
     status.told.push({ text, refused });
-    told.textContent = text;
-    told.classList.toggle("refused", refused);
-    if (!refused) {
+    const line = document.createElement("li");
+    line.textContent = text;
+    line.classList.toggle("refused", refused);
+    told.appendChild(line);
+    toldBox.hidden = false;
+    line.scrollIntoView({ block: "nearest" });
+    if (changedFolder) {
       folder.list();
     }
   }
@@ -138,7 +144,7 @@ var Module = (function () {
     if (event.isComposing) {
       return;
     }
-    keys.push({
+    giveKey({
       key: event.key,
       code: event.code,
       ctrl: event.ctrlKey,
@@ -146,6 +152,14 @@ var Module = (function () {
       meta: event.metaKey,
       altGraph: Boolean(event.getModifierState && event.getModifierState("AltGraph")),
     });
+  }
+
+  // A key-down for the program, from the keyboard or the on-screen keys.
+  function giveKey(record) {
+    if (status.state === "ended") {
+      return;
+    }
+    keys.push(record);
     wakeProgram();
   }
 
@@ -157,15 +171,28 @@ var Module = (function () {
         continue;
       }
       if (file.size > largestFile) {
-        tellFile(file.name + ": larger than 16 MiB; not an object.", true);
+        tellFile(file.name + ": larger than " + (largestFile >> 20) + " MiB, more than this page " +
+          "takes in; the desktop tool imports it.", true);
         continue;
       }
-      // The extension stays: the import tells OBJ from OFF by it.
-      const extension = (/\.[A-Za-z0-9]{1,8}$/.exec(file.name) || [""])[0];
-      const path = "/tmp/take-in-" + ++fileCount + extension;
-      Module.FS.writeFile(path, new Uint8Array(await file.arrayBuffer()));
-      files.push({ path, name: file.name });
+      const bytes = new Uint8Array(await file.arrayBuffer());
+      if (/\.3do$/i.test(file.name)) {
+        giveFile(bytes, file.name, "file");
+      } else {
+        imports.importModel(file.name, bytes, document.getElementById("reduce").checked);
+      }
     }
+  }
+
+  // A file for the program to take into its folder, given as "file" (an object file as it came),
+  // "shared" (an object that came with a link, taken only when the editor loads it) or
+  // "imported" (the object the page's import made of a model).
+  function giveFile(bytes, name, given) {
+    // The extension stays: the import tells OBJ from OFF by it.
+    const extension = (/\.[A-Za-z0-9]{1,8}$/.exec(name) || [""])[0];
+    const path = "/tmp/take-in-" + ++fileCount + extension;
+    Module.FS.writeFile(path, bytes);
+    files.push({ path, name, given });
     wakeProgram();
   }
 
@@ -207,14 +234,29 @@ var Module = (function () {
       }
     });
     document.getElementById("again").addEventListener("click", () => location.reload());
+    document.getElementById("told-close").addEventListener("click", () => {
+      toldBox.hidden = true;
+      told.replaceChildren();
+      screen.focus();
+    });
+    touchKeys(giveKey, fit);
   }
 
   const folder = pageFolder(tellFile, () => screen.focus());
+  const imports = pageImport(tellFile, (bytes, name) => giveFile(bytes, name, "imported"));
   watchPage();
+  if (location.protocol === "file:") {
+    // The program's code cannot be fetched from a file: say how to serve it instead.
+    document.getElementById("served-only").hidden = false;
+    hint.textContent = "Not served: see above.";
+  } else {
+    keepOffline();
+    sharedObjects(started, (bytes, name) => giveFile(bytes, name, "shared"), tellFile);
+  }
 
   return {
     print: (line) => say(line, false),
-    printErr: (line) => (capturing ? capturing.push(line) : say(line, true)),
+    printErr: (line) => say(line, true),
     preRun: [() => folder.open()],
     onRuntimeInitialized: () => markStarted(),
     // Also called when main returns into the browser at the program's first turn, asleep.
@@ -259,14 +301,6 @@ var Module = (function () {
       nextKey: () => keys.shift() || null,
       nextFile: () => files.shift() || null,
       tellFile,
-      captureErrors() {
-        capturing = [];
-      },
-      capturedErrors() {
-        const lines = capturing || [];
-        capturing = null;
-        return lines.map((line) => line + "\n").join("");
-      },
       storeFolder(wakeUp) {
         folder.store().then(() => resume(wakeUp));
       },

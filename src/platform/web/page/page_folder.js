@@ -61,6 +61,7 @@ function pageFolder(tellFile, onChosen) {
         onChosen();
       });
       item.appendChild(link);
+      addShareButton(item, name, () => Module.FS.readFile(folder + "/" + name), tellFile);
       list.appendChild(item);
     }
   }

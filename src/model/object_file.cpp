@@ -1,4 +1,4 @@
-#include "engine/writing/object_file.h"
+#include "model/object_file.h"
 
 #include "model/object_codec.h"
 #include "platform/files/file_writer.h"
@@ -20,19 +20,6 @@ bool ReadObjectFile(const std::string& name, ObjectFileRead& read, std::string& 
   }
   read = ObjectFileFromBytes(bytes);
   return true;
-}
-
-std::string RefusalText(const ObjectFileLoad& load) {
-  return "the editor refuses this file: " + load.Reason + " " + load.Detail;
-}
-
-std::vector<std::string> ObjectFileWarnings(const ObjectFileRead& read) {
-  std::vector<std::string> warnings;
-  if (read.Longer) {
-    warnings.push_back("longer than " + std::to_string(ObjectFileSize) +
-                       " bytes; the bytes after them are ignored.");
-  }
-  return warnings;
 }
 
 bool WriteObjectFile(const std::string& name, const Object3D& object, std::string& reason) {

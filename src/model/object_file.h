@@ -1,4 +1,5 @@
-// Object files as the tool reads and writes them: the editor's load rule and safe save.
+// Object files on disk: read as the load rule takes them, written whole through the safe
+// replacement. The editor's Load Object and Save Object and the object file tool all go by these.
 #pragma once
 
 #include <cstdint>
@@ -6,6 +7,7 @@
 #include <vector>
 
 #include "model/load_rule.h"
+#include "model/object3d.h"
 
 struct ObjectFileRead {
   ObjectFileLoad Load;  // what the editor's load rule makes of the file
@@ -19,11 +21,6 @@ ObjectFileRead ObjectFileFromBytes(const std::vector<uint8_t>& bytes);
 // False with a reason when the file cannot be read; a file the rule refuses is read all the same.
 bool ReadObjectFile(const std::string& name, ObjectFileRead& read, std::string& reason);
 
-// "the editor refuses this file: " and the rule's reason and detail, for a refused file.
-std::string RefusalText(const ObjectFileLoad& load);
-
-// What is out of the ordinary in a file the rule accepts: a longer file.
-std::vector<std::string> ObjectFileWarnings(const ObjectFileRead& read);
-
-// Writes the 6002 bytes through the editor's safe replacement; false with a reason.
+// Writes the object's 6002 bytes as the file name, replacing what was there and never leaving it
+// half-written; false with a reason.
 bool WriteObjectFile(const std::string& name, const Object3D& object, std::string& reason);

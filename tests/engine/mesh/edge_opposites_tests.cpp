@@ -1,0 +1,50 @@
+// The faces across each edge: neighbours wound alike, none at a border, several where more than
+// two faces meet at an edge.
+#include <gtest/gtest.h>
+
+#include "engine/mesh/edge_opposites.h"
+#include "support/model_fixtures.h"
+
+namespace {
+
+// The faces opposite the corner of the face.
+std::vector<uint32_t> Across(const IndexedMesh& mesh, const EdgeOpposites& found, size_t face,
+                             size_t corner) {
+  const uint32_t c = static_cast<uint32_t>(FaceBegin(mesh, face) + corner);
+  if (found.Face[c] == NoOpposite) {
+    return {};
+  }
+  if (found.Face[c] != ManyOpposites) {
+    return {found.Face[c]};
+  }
+  const uint32_t* faces = nullptr;
+  const size_t count = OppositeFaces(found, c, faces);
+  return std::vector<uint32_t>(faces, faces + count);
+}
+
+TEST(EdgeOpposites, NeighboursBordersAndSeveralFacesOnAnEdge) {
+  // A square of two triangles (0 1 2, 0 2 3), a fin (2 0 4) and a second fin (2 0 5) on its
+  // diagonal, and a triangle on the 1 2 side wound the same way as the first (1 2 5).
+  const IndexedMesh mesh =
+      MeshOf({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 1}},
+             {{0, 1, 2}, {0, 2, 3}, {2, 0, 4}, {2, 0, 5}, {1, 2, 5}});
+  const EdgeOpposites found = FindEdgeOpposites(mesh, std::vector<bool>(5, true));
+  // Face 1 goes 0 -> 2, the others along the diagonal 2 -> 0: face 0, and the fins.
+  EXPECT_EQ(Across(mesh, found, 1, 0), (std::vector<uint32_t>{0, 2, 3}));
+  EXPECT_EQ(Across(mesh, found, 0, 2), (std::vector<uint32_t>{1}));
+  EXPECT_EQ(Across(mesh, found, 0, 0), std::vector<uint32_t>{});  // the border 0 -> 1
+  // 1 -> 2 in both face 0 and face 4: wound alike, they are not each other's opposites.
+  EXPECT_EQ(Across(mesh, found, 0, 1), std::vector<uint32_t>{});
+}
+
+TEST(EdgeOpposites, FacesNotTakenAreLeftOut) {
+  const IndexedMesh mesh =
+      MeshOf({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, {{0, 1, 2}, {0, 2, 3}});
+  const EdgeOpposites found = FindEdgeOpposites(mesh, {true, false});
+  for (size_t corner = 0; corner < 3; ++corner) {
+    EXPECT_EQ(Across(mesh, found, 0, corner), std::vector<uint32_t>{}) << corner;
+    EXPECT_EQ(Across(mesh, found, 1, corner), std::vector<uint32_t>{}) << corner;
+  }
+}
+
+}  // namespace
