@@ -163,8 +163,9 @@ bool ReadLibraryReply(ByteStream& stream, LibraryMeshSink& sink, LibraryReply& r
   StreamBuffer in = BufferStream(stream);
   PendingPoints pending;
   while (!reply.Finished) {
+    static const uint8_t Empty = 0;  // an empty record's body, which no byte of the stream is
     const uint8_t* head = nullptr;
-    const uint8_t* body = nullptr;
+    const uint8_t* body = &Empty;
     if (StreamAtEnd(in) && in.Failure.empty()) {
       reason = "the model library's answer broke off.";
       return false;
