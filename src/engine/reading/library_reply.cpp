@@ -117,8 +117,10 @@ bool TakeRecord(char tag, const uint8_t* bytes, size_t size, PendingPoints& pend
           pending.Xyz.size() + size / sizeof(float) > 3 * pending.Count) {
         break;
       }
-      pending.Xyz.resize(pending.Xyz.size() + size / sizeof(float));
-      std::memcpy(pending.Xyz.data() + pending.Xyz.size() - size / sizeof(float), bytes, size);
+      if (size > 0) {
+        pending.Xyz.resize(pending.Xyz.size() + size / sizeof(float));
+        std::memcpy(pending.Xyz.data() + pending.Xyz.size() - size / sizeof(float), bytes, size);
+      }
       return GivePoints(pending, sink, reason);
     case FaceTag: {
       if (size % sizeof(uint32_t) != 0) {
@@ -163,9 +165,8 @@ bool ReadLibraryReply(ByteStream& stream, LibraryMeshSink& sink, LibraryReply& r
   StreamBuffer in = BufferStream(stream);
   PendingPoints pending;
   while (!reply.Finished) {
-    static const uint8_t Empty = 0;  // an empty record's body, which no byte of the stream is
     const uint8_t* head = nullptr;
-    const uint8_t* body = &Empty;
+    const uint8_t* body = nullptr;
     if (StreamAtEnd(in) && in.Failure.empty()) {
       reason = "the model library's answer broke off.";
       return false;
