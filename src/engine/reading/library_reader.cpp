@@ -63,10 +63,6 @@ class MeshFromLibrary final : public LibraryMeshSink {
 
 }  // namespace
 
-bool HasModelLibrary() {
-  return OutsideLibrariesInUse().ReadScene != nullptr;
-}
-
 bool ReadLibraryMesh(const std::string& path, IndexedMesh& mesh, LibraryRead& read,
                      std::string& reason) {
   mesh = IndexedMesh{};

@@ -9,9 +9,6 @@
 #include "engine/mesh/indexed_mesh.h"
 #include "engine/mesh/upright.h"
 
-// Whether the model library can be had at all.
-bool HasModelLibrary();
-
 // What the library told of a model besides its faces.
 struct LibraryRead {
   std::string Format;               // the name the library gives the format it found

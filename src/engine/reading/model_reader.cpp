@@ -10,30 +10,6 @@ namespace {
 
 constexpr char NotAModel[] = "not a model this tool reads.";
 
-std::string Lowered(const std::string& text) {
-  std::string lowered = text;
-  for (char& c : lowered) {
-    c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  }
-  return lowered;
-}
-
-// Whether the path ends in one of the format's extensions (".stl", or more separated by blanks).
-bool NamedAs(const std::string& path, const ModelFormat& format) {
-  const std::string name = Lowered(path);
-  const std::string extensions = format.Extensions;
-  for (size_t at = 0; at < extensions.size();) {
-    const size_t end = std::min(extensions.find(' ', at), extensions.size());
-    const std::string extension = extensions.substr(at, end - at);
-    if (!extension.empty() && name.size() >= extension.size() &&
-        name.compare(name.size() - extension.size(), extension.size(), extension) == 0) {
-      return true;
-    }
-    at = end + 1;
-  }
-  return false;
-}
-
 bool ReadByLibrary(ModelFile* file, IndexedMesh& mesh, std::string& format, std::string& reason) {
   if (file == nullptr || file->Path.empty()) {
     reason = NotAModel;
@@ -72,22 +48,11 @@ bool ReadModel(ByteStream& stream, const ReadLimits& limits, IndexedMesh& mesh, 
     return ReadByLibrary(file, mesh, format, reason);
   }
   format = known->Name;
-  if (known->Read(in, limits, mesh, reason)) {
-    if (file != nullptr) {  // STL, of 3D printing and CAD, is Z-up
-      file->Up = std::string(known->Extensions) == ".stl" ? UpAxis::Z : UpAxis::Y;
-    }
-    return true;
-  }
-  // A file our reader refused whose name is of another format (a .nff that reads as a
-  // headerless OFF) may still be a model of the library's: its reason then, if it reads it.
-  if (file == nullptr || NamedAs(file->Path, *known) || !HasModelLibrary()) {
+  if (!known->Read(in, limits, mesh, reason)) {
     return false;
   }
-  std::string library;
-  std::string why;
-  if (ReadByLibrary(file, mesh, library, why)) {
-    format = library;
-    return true;
+  if (file != nullptr) {  // STL, of 3D printing and CAD, is Z-up
+    file->Up = std::string(known->Extensions) == ".stl" ? UpAxis::Z : UpAxis::Y;
   }
-  return false;
+  return true;
 }

@@ -20,8 +20,7 @@ struct ModelFile {
 
 // Fills mesh from the stream, and format with the name of the format it was found to be in: one
 // of the tool's own formats by content, or else, given the stream's file, a format the model
-// library reads; the library has its say too on a file its own reader refused whose name is not
-// of that format. False with a reason when the content is no model this tool reads ("not a
+// library reads. False with a reason when the content is no model this tool reads ("not a
 // model this tool reads."), or has an error.
 bool ReadModel(ByteStream& stream, const ReadLimits& limits, IndexedMesh& mesh, std::string& format,
                std::string& reason, ModelFile* file = nullptr);

@@ -22,23 +22,29 @@ bool IsObjKeyword(std::string_view word) {
   return false;
 }
 
-// Whether a line could be one of OBJ, written right or wrong: other formats that start their
-// lines with letters are told apart by a word OBJ has not (NFF's "from", "tess"), a face of
-// fractions (NFF's "f" colour) or a smoothing group of several numbers (NFF's "s" sphere).
-bool IsObjLine(std::string_view line) {
+bool IsLowercaseWord(std::string_view word) {
+  return !word.empty() && std::all_of(word.begin(), word.end(),
+                                      [](char c) { return (c >= 'a' && c <= 'z') || c == '_'; });
+}
+
+// Whether a line is one of another format that starts its lines with letters, as OBJ does: a
+// word OBJ has not (NFF's "from", "tess"), a face of fractions (NFF's "f" colour) or a smoothing
+// group of several numbers (NFF's "s" sphere). A line of OBJ written wrong, or of bytes that
+// are no text, is not.
+bool IsOtherFormatsLine(std::string_view line) {
   const std::string_view first = NextWord(line);
   if (!IsObjKeyword(first)) {
-    return false;
+    return IsLowercaseWord(first);
   }
   int count = 0;
   for (std::string_view word = NextWord(line); !word.empty(); word = NextWord(line)) {
     ++count;
     if ((first == "f" || first == "l" || first == "p") &&
         word.find('.') != std::string_view::npos) {
-      return false;
+      return true;
     }
   }
-  return first != "s" || count <= 1;
+  return first == "s" && count > 1;
 }
 
 bool IsBlank(char c) {
@@ -212,8 +218,8 @@ bool ReadFace(LineRest& rest, unsigned long line, const ReadLimits& limits, Inde
     }
     mesh.Corners.push_back(number);
   }
-  if (mesh.Corners.size() == first) {
-    reason = AtLine(line) + "a face without points.";
+  if (mesh.Corners.size() < first + 3) {
+    reason = AtLine(line) + FewPointsText(mesh.Corners.size() - first);
     return false;
   }
   return EndFace(mesh, line, limits, reason);
@@ -278,17 +284,15 @@ bool ReadObjMesh(StreamBuffer& in, const ReadLimits& limits, IndexedMesh& mesh,
 }
 
 bool LooksLikeObj(const ModelStart& start) {
-  if (!start.Text) {
+  if (!IsObjKeyword(FirstStartWord(start))) {
     return false;
   }
   StartLines lines = LinesOf(start);
   std::string_view line;
-  bool any = false;
   while (NextStartLine(lines, line)) {
-    if (!IsObjLine(line)) {
+    if (IsOtherFormatsLine(line)) {
       return false;
     }
-    any = true;
   }
-  return any;
+  return true;
 }
