@@ -51,16 +51,23 @@ Nearest NearestOf(const std::vector<std::vector<DepthPicture>>& faces,
     n.Face.emplace_back(ViewPixels * ViewPixels, NoFace);
     n.First.emplace_back(ViewPixels * ViewPixels, Empty);
     n.Second.emplace_back(ViewPixels * ViewPixels, Empty);
+    float* first = n.First[d].data();
+    float* second = n.Second[d].data();
+    uint32_t* nearest = n.Face[d].data();
     for (size_t f = 0; f < faces.size(); ++f) {
-      for (size_t i = 0; kept[f] && i < faces[f][d].size(); ++i) {
-        const float depth = faces[f][d][i];
-        if (depth > n.First[d][i]) {
-          n.Second[d][i] = n.First[d][i];
-          n.First[d][i] = depth;
-          n.Face[d][i] = static_cast<uint32_t>(f);
-        } else if (depth > n.Second[d][i]) {
-          n.Second[d][i] = depth;
-        }
+      if (!kept[f]) {
+        continue;
+      }
+      const DepthPicture& picture = faces[f][d];
+      // Chosen without branches, which go either way as often as not, so that the pixels are
+      // taken several at a time.
+      const uint32_t face = static_cast<uint32_t>(f);
+      for (size_t i = 0; i < picture.size(); ++i) {
+        const float depth = picture[i];
+        const bool nearer = depth > first[i];
+        second[i] = nearer ? first[i] : (depth > second[i] ? depth : second[i]);
+        first[i] = nearer ? depth : first[i];
+        nearest[i] = nearer ? face : nearest[i];
       }
     }
   }
