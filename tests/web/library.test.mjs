@@ -22,13 +22,15 @@ const triangles = [
   [1, 2, 6], [1, 6, 5], [2, 3, 7], [2, 7, 6], [3, 0, 4], [3, 4, 7],
 ];
 
-// As glTF with its buffer embedded as a data: address.
-function boxGltf() {
+// As glTF with its buffer embedded as a data: address; draco: naming Draco's compression as
+// a file whose meshes are compressed names it.
+function boxGltf({ draco = false } = {}) {
   const points = Buffer.from(new Float32Array(corners.flat()).buffer);
   const indexes = Buffer.from(new Uint16Array(triangles.flat()).buffer);
   const buffer = Buffer.concat([points, indexes]);
   return JSON.stringify({
     asset: { version: "2.0" },
+    ...(draco ? { extensionsUsed: ["KHR_draco_mesh_compression"], extensionsRequired: ["KHR_draco_mesh_compression"] } : {}),
     scene: 0,
     scenes: [{ nodes: [0] }],
     nodes: [{ mesh: 0, translation: [3, -2, 5], rotation: [0, 0.3826834, 0, 0.9238795], scale: [2, 1, 0.5] }],
@@ -129,5 +131,14 @@ test("without the library's module the page says which formats need the desktop 
   assert.equal(told.refused, true);
   assert.match(told.text, /^3dotool: box\.gltf: not a model this tool reads\. Nothing was written\.\n/);
   assert.match(told.text, /glTF, 3DS, Collada, FBX .* need the desktop tool: 3dotool import MODEL OBJECT\.3do --fit --reduce\.$/);
+  await context.close();
+});
+
+test("a glTF of Draco-compressed meshes is told to need the desktop tool", async () => {
+  const context = await served.newContext({ serviceWorkers: "block" });
+  const { page } = await served.open(context);
+  const told = await dropFile(page, "engine.gltf", Buffer.from(boxGltf({ draco: true })));
+  assert.equal(told.refused, true);
+  assert.match(told.text, /compressed with Draco.*the desktop tool reads them: 3dotool import/);
   await context.close();
 });

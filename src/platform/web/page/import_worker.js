@@ -58,6 +58,13 @@ async function runImport(module, { id, name, bytes, reduce }) {
   return { status, bytes: result, lines };
 }
 
+// Whether a glTF file (text or GLB) names Draco's compression, which is in plain text in both.
+function usesDraco(bytes) {
+  const name = "KHR_draco_mesh_compression";
+  const text = new TextDecoder("latin1").decode(bytes.subarray(0, 1 << 20));
+  return text.includes(name);
+}
+
 async function importOne(job) {
   let outcome = await runImport(await tool, job);
   const unread = outcome.lines.some((line) => /not a model this tool reads/.test(line));
@@ -68,6 +75,12 @@ async function importOne(job) {
         libraryTool = TessaloomImportLibrary(toolLines);
       }
       outcome = await runImport(await libraryTool, job);
+      if (outcome.status !== 0 && usesDraco(job.bytes)) {
+        outcome.lines.push(
+          "Its meshes are compressed with Draco, which the page's model library is built " +
+            "without; the desktop tool reads them: 3dotool import MODEL OBJECT.3do --fit --reduce.",
+        );
+      }
     } catch (error) {
       libraryTool = null;
       outcome.lines.push(
