@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "model/object_codec.h"
+#include "model/real48.h"
 #include "support/tool_run.h"
 
 namespace {
@@ -44,7 +45,7 @@ TEST(ToolExport, SharedCornersAreWrittenOnce) {
 }
 
 // An object of awkward values (thirds, tiny and huge magnitudes, the largest and the smallest
-// the 6-byte real holds, a pentagon, a one-point polygon) goes out and comes back in byte for
+// the 6-byte real holds, a pentagon) goes out and comes back in byte for
 // byte, through either format.
 TEST(ToolExport, RoundTripKeepsEveryCoordinate) {
   const std::string dir = MakeTempDir();
@@ -54,7 +55,7 @@ TEST(ToolExport, RoundTripKeepsEveryCoordinate) {
                    "v 0.333333333333333 -1e-30 7\nv 1e30 2 -3.1\nv -0.1 0.2 0.3\n"
                    "v 5 5 5\nv 6 6 6\n"
                    "v -170141183460314489226776631181521715200 2.938735877055718769921841e-39 0\n"
-                   "f 1 2 3 4 5\nf 3\nf 5 4 3 2 6\n",
+                   "f 1 2 3 4 5\nf 5 4 3 2 6\n",
                    {},
                    "odd.3do"})
           .Status,
@@ -140,18 +141,33 @@ TEST(ToolExport, FilesTheEditorRefusesAreNotConverted) {
   }
 }
 
-TEST(ToolExport, PolygonsWithoutPointsAreLeftOut) {
+// A polygon of fewer than three points is no face in any format, and import would refuse it.
+TEST(ToolExport, PolygonsOfFewerThanThreePointsAreLeftOut) {
   const std::string dir = MakeTempDir();
   Object3D object;
-  object.PolygonCount = 2;
-  object.Polygons[1].PointCount = 1;
+  object.PolygonCount = 4;
+  for (int i = 0; i < 4; ++i) {
+    object.Polygons[i].PointCount = i;
+    for (int j = 0; j < i; ++j) {
+      object.Polygons[i].Points[j].Z = Real48FromText(std::to_string(j + 1));
+      object.Polygons[i].Points[j].X = Real48FromText(std::to_string(j == 1 ? 1 : 0));
+      object.Polygons[i].Points[j].Y = Real48FromText(std::to_string(j == 2 ? 1 : 0));
+    }
+  }
   uint8_t bytes[ObjectFileSize];
   EncodeObject(object, bytes);
   WriteFileBytes(dir + "/holey.3do", std::string(bytes, bytes + ObjectFileSize));
-  const RunResult run = RunTool(dir, {"export", "holey.3do", "holey.off"});
-  ASSERT_EQ(run.Status, 0) << run.Err;
-  EXPECT_NE(run.Err.find("polygon 1 has no points"), std::string::npos) << run.Err;
-  EXPECT_NE(ReadFileBytes(dir + "/holey.off").find("\n1 1 0\n0 0 0\n1 0\n"), std::string::npos);
+  for (const char* out : {"holey.off", "holey.obj", "holey.ply", "holey.stl"}) {
+    const RunResult run = RunTool(dir, {"export", "holey.3do", out});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Err,
+              "3dotool: holey.3do: warning: polygon 1 has no points; left out.\n"
+              "3dotool: holey.3do: warning: polygon 2 has only 1 point; left out.\n"
+              "3dotool: holey.3do: warning: polygon 3 has only 2 points; left out.\n");
+    const RunResult back = RunTool(dir, {"import", out, "back.3do", "--force"});
+    ASSERT_EQ(back.Status, 0) << back.Err;
+    EXPECT_EQ(ReadObject(dir + "/back.3do").PolygonCount, 1) << out;
+  }
 }
 
 TEST(ToolExport, MissingInputFails) {

@@ -14,6 +14,7 @@
 #include "support/scenario.h"
 #include "support/small_disk.h"
 #include "support/tool_run.h"
+#include "support/unprivileged.h"
 
 namespace {
 
@@ -39,10 +40,11 @@ std::string LastLine(const std::string& err) {
 TEST(ToolFiles, NeverWritesOverItsOwnInputWhateverLeadsToIt) {
   const std::string dir = ToolFolder();
   ASSERT_EQ(link((dir + "/cube.3do").c_str(), (dir + "/hard.3do").c_str()), 0);
+  ASSERT_EQ(link((dir + "/cube.3do").c_str(), (dir + "/hard.png").c_str()), 0);
   std::filesystem::create_symlink("cube.3do", dir + "/soft.png");
   const std::vector<std::vector<std::string>> commands = {
-      {"render", "cube.3do", "cube.3do", "--force"},
-      {"render", "cube.3do", "./hard.3do"},
+      {"render", "cube.3do", "./hard.png", "--force"},
+      {"render", "cube.3do", "hard.png"},
       {"render", "hard.3do", "soft.png", "--force"},
       {"export", "soft.png", "cube.obj"},  // the input through a link: fine, a new output
       {"import", "tri.obj", "tri.obj", "--force"},
@@ -75,12 +77,12 @@ TEST(ToolFiles, ReplacesOnlyAFileOfItsOwnKindUnlessForced) {
       {{"import", "tri.obj", "out"}, "picture.png", "is a PNG picture, not an object file;"},
       {{"import", "tri.obj", "out"}, "cube.3do", nullptr},
       {{"import", "tri.obj", "out", "--force"}, "notes", nullptr},
-      {{"render", "cube.3do", "out"},
+      {{"render", "cube.3do", "out.png"},
        "cube.3do",
        "is an object file, not a PNG picture; render replaces only a PNG picture unless given "
        "--force."},
-      {{"render", "cube.3do", "out", "--fill"}, "picture.png", nullptr},
-      {{"render", "cube.3do", "out"}, "", nullptr},  // an empty file holds nothing to lose
+      {{"render", "cube.3do", "out.png", "--fill"}, "picture.png", nullptr},
+      {{"render", "cube.3do", "out.png"}, "", nullptr},  // an empty file holds nothing to lose
       {{"export", "cube.3do", "out.obj"}, "cube.3do", "is an object file, not a model;"},
       {{"export", "cube.3do", "out.off"}, "tri.obj", nullptr},
       {{"export", "cube.3do", "out.obj", "--force"}, "picture.png", nullptr},
@@ -106,18 +108,51 @@ TEST(ToolFiles, ReplacesOnlyAFileOfItsOwnKindUnlessForced) {
   }
 }
 
+// A file the user may write but not read could hold anything of theirs, so it is of no kind the
+// tool can tell: replaced only with --force.
+TEST(ToolFiles, FileItMayNotReadIsReplacedOnlyWhenForced) {
+  const std::string dir = MakeSharedTempDir();
+  WriteFileBytes(dir + "/cube.3do", Cube);
+  WriteFileBytes(dir + "/tri.obj", Triangle);
+  const std::vector<std::vector<std::string>> commands = {
+      {"export", "cube.3do", "wo.txt", "--format", "obj"},
+      {"import", "tri.obj", "wo.txt"},
+      {"render", "cube.3do", "wo.png"}};
+  for (std::vector<std::string> words : commands) {
+    const std::string out = dir + "/" + words[2];
+    WriteFileBytes(out, "my thesis\n");
+    GiveToUnprivileged(out);
+    ASSERT_EQ(chmod(out.c_str(), 0200), 0);
+    words.insert(words.begin(), THREEDOTOOL_EXE);
+    const RunResult run = RunProgramUnprivileged(words, dir);
+    EXPECT_EQ(run.Status, 1) << words[1];
+    EXPECT_EQ(LastLine(run.Err), "3dotool: " + words[3] +
+                                     ": cannot be read (Permission denied), so what it holds is "
+                                     "not known; " +
+                                     words[1] +
+                                     " replaces it only when given --force. Nothing was "
+                                     "written.\n");
+    EXPECT_EQ(ReadFileBytes(out), "my thesis\n") << words[1];
+    words.push_back("--force");
+    const RunResult forced = RunProgramUnprivileged(words, dir);
+    EXPECT_EQ(forced.Status, 0) << forced.Err;
+    EXPECT_NE(ReadFileBytes(out), "my thesis\n") << words[1];
+  }
+}
+
 // The output is judged before an input is opened: a refusal costs no reading or fitting, so
 // inputs that could not be read at all (missing, a FIFO) give the output's refusal alone.
 TEST(ToolFiles, OutputIsRefusedBeforeAnyInputIsRead) {
   const std::string dir = ToolFolder();
   ASSERT_EQ(mkfifo((dir + "/fifo").c_str(), 0644), 0);
+  WriteFileBytes(dir + "/model.png", Triangle);
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
       {{"import", "missing.obj", "picture.png", "--reduce"},
        "picture.png: is a PNG picture, not an object file;"},
       {{"import", "fifo", "tri.obj", "--fit"}, "tri.obj: is a model, not an object file;"},
       {{"export", "fifo", "cube.3do", "--format", "obj"},
        "cube.3do: is an object file, not a model;"},
-      {{"render", "missing.3do", "tri.obj"}, "tri.obj: is a model, not a PNG picture;"},
+      {{"render", "missing.3do", "model.png"}, "model.png: is a model, not a PNG picture;"},
   };
   for (const auto& [words, says] : cases) {
     const RunResult run = RunTool(dir, words);
@@ -151,6 +186,7 @@ TEST(ToolFiles, LinkAtTheOutputIsReplacedNeverWrittenThrough) {
 TEST(ToolFiles, FifoOrFolderIsRefusedAtOnceAsInputAndAsOutput) {
   const std::string dir = ToolFolder();
   ASSERT_EQ(mkfifo((dir + "/fifo").c_str(), 0644), 0);
+  ASSERT_EQ(mkfifo((dir + "/fifo.png").c_str(), 0644), 0);
   std::filesystem::create_directory(dir + "/folder.obj");
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
       {{"info", "fifo"}, "fifo: A FIFO, not a regular file."},
@@ -159,8 +195,8 @@ TEST(ToolFiles, FifoOrFolderIsRefusedAtOnceAsInputAndAsOutput) {
        "folder.obj: A folder, not a regular file. Nothing was written."},
       {{"render", "fifo", "x.png"}, "fifo: A FIFO, not a regular file."},
       {{"export", "/dev/zero", "x.obj"}, "/dev/zero: A character device, not a regular file."},
-      {{"render", "cube.3do", "fifo", "--force"},
-       "fifo: A FIFO, not a regular file. Nothing was written."},
+      {{"render", "cube.3do", "fifo.png", "--force"},
+       "fifo.png: A FIFO, not a regular file. Nothing was written."},
       {{"export", "cube.3do", "folder.obj"},
        "folder.obj: A folder, not a regular file. Nothing was written."},
   };

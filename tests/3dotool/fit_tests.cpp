@@ -77,12 +77,12 @@ TEST(ToolFit, WideObjectsAreLimitedByTheWidth) {
 }
 
 TEST(ToolFit, DegenerateObjectsStayInFrontOfTheEye) {
-  // A line along the line of sight, and a single point.
-  Placement p = ImportFitted("v 3 3 0\nv 3 3 10\nf 1 2\n");
+  // A line along the line of sight, and a single point, as faces of three corners.
+  Placement p = ImportFitted("v 3 3 0\nv 3 3 10\nv 3 3 5\nf 1 3 2\n");
   EXPECT_NEAR(p.MaxAbsX, 0, 1e-6);
   EXPECT_NEAR(p.MaxZ - p.MinZ, 240, 1e-6);
   EXPECT_GT(p.MinZ, 0);
-  p = ImportFitted("v 3 3 3\nf 1\n");
+  p = ImportFitted("v 3 3 3\nf 1 1 1\n");
   EXPECT_NEAR(p.MaxAbsX, 0, 1e-6);
   EXPECT_NEAR(p.MinZ, 500, 1e-6);
 }

@@ -115,10 +115,12 @@ TEST(ToolImport, CoordinatesRoundOnceFromTheirExactValue) {
       {"ties", "in.obj",
        "v 1.0000000000009094947017729282379150390625 "
        "1.0000000000027284841053187847137451171875 "
-       "1.0000000000009097167463778532692231237888336181640625\nf 1\n",
+       "1.0000000000009097167463778532692231237888336181640625\n"
+       "v 0 0 1\nv 0 1 1\nf 1 2 3\n",
        1.0, 1.0 + std::ldexp(1.0, -38), 1.0 + std::ldexp(1.0, -39)},
       // Through a double these land on a tie (1 + 2^-40; 2^39 + 0.5), and the tiny one is zero.
-      {"twice", "in.off", "OFF\n1 1 0\n1.0000000000009095 549755813888.5000001 -1E-400\n1 0\n",
+      {"twice", "in.off",
+       "OFF\n3 1 0\n1.0000000000009095 549755813888.5000001 -1E-400\n0 0 1\n0 1 1\n3 0 1 2\n",
        1.0 + std::ldexp(1.0, -39), 549755813889.0, 0.0},
       // 1 + 3 * 2^-40 is a tie and a double: the first lies just below it (the decimal fuzz
       // target found it), the second just above and the third just above its negative, all
@@ -126,7 +128,8 @@ TEST(ToolImport, CoordinatesRoundOnceFromTheirExactValue) {
       {"near a tie", "in.obj",
        "v 1.0000000000027284841053187137451171875 "
        "1.00000000000272848410531878471374511718750000001 "
-       "-1.00000000000272848410531878471374511718750000001\nf 1\n",
+       "-1.00000000000272848410531878471374511718750000001\n"
+       "v 0 0 1\nv 0 1 1\nf 1 2 3\n",
        1.0 + std::ldexp(1.0, -39), 1.0 + std::ldexp(1.0, -38), -1.0 - std::ldexp(1.0, -38)},
   };
   for (const auto& c : cases) {
@@ -169,7 +172,7 @@ std::string Faces(int count, int points) {
 std::string OffFaces(int count) {
   std::string text = "OFF\n1 " + std::to_string(count) + " 0\n0 0 1\n";
   for (int i = 0; i < count; ++i) {
-    text += "1 0\n";
+    text += "3 0 0 0\n";
   }
   return text;
 }
@@ -199,14 +202,35 @@ TEST(ToolImport, RefusesWhatAnObjectCannotHoldAndWritesNothing) {
       {"two numbers", "v 0 0\n", "in.obj", {"line 1", "three numbers"}},
       {"not a number", "v 0 zero 1\n", "in.obj", {"line 1"}},
       {"NaN", "v 0 nan 1\n", "in.obj", {"line 1"}},
-      {"beyond range", "v 0 1e39 1\nf 1\n", "in.obj", {"face 1 (line 2)", "largest"}},
-      {"far beyond range", "v 0 0 -1e400\nf 1\n", "in.obj", {"face 1 (line 2)", "largest"}},
-      {"empty face", "v 0 0 1\nf\n", "in.obj", {"line 2"}},
+      {"beyond range", "v 0 1e39 1\nf 1 1 1\n", "in.obj", {"face 1 (line 2)", "largest"}},
+      {"far beyond range", "v 0 0 -1e400\nf 1 1 1\n", "in.obj", {"face 1 (line 2)", "largest"}},
+      {"empty face", "v 0 0 1\nf\n", "in.obj", {"line 2: a face without points"}},
+      {"face of one point", "v 0 0 1\nf 1\n", "in.obj", {"line 2: a face of only 1 point;"}},
+      {"face of two points",
+       "v 0 0 1\nv 1 0 1\nv 0 1 1\nf 1 2 3\nf 1 2\n",
+       "in.obj",
+       {"line 5: a face of only 2 points; a face has at least 3."}},
+      {"OFF face of two points",
+       "OFF\n3 2 0\n0 0 1\n1 0 1\n0 1 1\n3 0 1 2\n2 0 1\n",
+       "in.off",
+       {"line 7: a face of only 2 points;"}},
+      {"PLY face of two points",
+       "ply\nformat ascii 1.0\nelement vertex 3\nproperty float x\nproperty float y\n"
+       "property float z\nelement face 1\nproperty list uchar int vertex_indices\nend_header\n"
+       "0 0 1\n1 0 1\n0 1 1\n2 0 1\n",
+       "in.ply",
+       {"face 1: a face of only 2 points;"}},
       {"OFF index",
        "OFF\n3 1 0\n0 0 1\n1 0 1\n0 1 1\n3 0 1 3\n",
        "in.off",
        {"line 6", "point 3", "0 to 2"}},
       {"OFF short", "OFF\n3 1 0\n0 0 1\n1 0 1\n", "in.off", {"ends before"}},
+      // A byte no text holds does not hand a file its header names to the model library.
+      {"OFF with a control byte",
+       "OFF\n#\x01\n3 1 0\n0 0 1\n1 0 1\n0 1 1\n3 0 1 7\n",
+       "in.off",
+       {"line 7", "point 7", "0 to 2"}},
+      {"OBJ with a control byte", "v 0 0 1\x02\nf 1 2 3\n", "in.obj", {"line 2", "point 2"}},
       {"OFF no counts", "OFF\n# nothing\n", "in.off", {"counts"}},
   };
   for (const RefusedCase& c : cases) {

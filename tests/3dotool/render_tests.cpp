@@ -70,11 +70,18 @@ TEST(ToolRender, RefusesWrongOptionsAndMissingFiles) {
                                              {"render", cube, "a.png", "--colors", "1,2"},
                                              {"render", cube, "a.png", "--colors", "1,2,16"},
                                              {"render", cube, "a.png", "--depth"},
+                                             {"render", cube, "picture.jpg"},
+                                             {"render", cube, "png"},
                                              {"render", cube}}) {
     const RunResult run = RunTool(dir, words);
     EXPECT_EQ(run.Status, 2) << words.back() << run.Err;
     EXPECT_NE(run.Err.find("Try '3dotool --help'."), std::string::npos) << run.Err;
   }
+  EXPECT_TRUE(NamesIn(dir).empty());
+  EXPECT_EQ(RunTool(dir, {"render", cube, "picture.jpg"}).Err,
+            "3dotool: render: the picture's name must end in .png, the format it is written "
+            "in.\nTry '3dotool --help'.\n");
+  EXPECT_EQ(RunTool(dir, {"render", cube, "SHOT.PNG"}).Status, 0);
   const RunResult run = RunTool(dir, {"render", "none.3do", "a.png"});
   EXPECT_EQ(run.Status, 1);
   EXPECT_EQ(run.Err, "3dotool: none.3do: No such file or directory.\n");

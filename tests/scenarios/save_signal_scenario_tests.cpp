@@ -1,10 +1,13 @@
 // Real signals sent to real processes held in the middle of a save (the tests' builds'
 // TESSALOOM_SAVE_STALL_MS), and the leftovers of a process killed outright.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <string.h>
+#include <sys/stat.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 
 #include "support/menu_keys.h"
@@ -58,14 +61,17 @@ TEST(SaveSignals, TheToolsWriteIsGuardedAlike) {
   EXPECT_EQ(NamesIn(dir), (std::vector<std::string>{"cube.3do"}));
 }
 
-// Killed outright, a save leaves its temporary file; a later save in the folder removes it, but
-// not while the process that writes it lives, even when another process saves beside it.
+// Killed outright, a save leaves its temporary file; a later save in the folder removes it once
+// it is minutes old, but not while the process that writes it holds its lock, even when another
+// process saves beside it.
 TEST(SaveSignals, LeftoverOfAKilledSaveGoesWithTheNextSaveOnceItsProcessIsGone) {
   const std::string dir = EditorFolder();
   const StartedProgram editor = StartStalledEditor(dir);
   const std::string temporary = AwaitTemporaryFile(dir, ObjectFileSize / 2);
   ASSERT_FALSE(temporary.empty());
-  WriteFileBytes(dir + "/part.obj", "v 0 0 1\nf 1\n");
+  const struct timespec hourAgo[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, (dir + "/" + temporary).c_str(), hourAgo, 0), 0);
+  WriteFileBytes(dir + "/part.obj", "v 0 0 1\nv 1 0 1\nv 0 1 1\nf 1 2 3\n");
   const RunResult during = RunProgram({THREEDOTOOL_EXE, "import", "part.obj", "a.3do"}, dir, {},
                                       std::chrono::seconds(20));
   EXPECT_EQ(during.Status, 0) << during.Err;

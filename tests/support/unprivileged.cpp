@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -65,9 +66,13 @@ std::string MakeSharedTempDir() {
   return dir;
 }
 
-RunResult RunScenarioUnprivileged(const Scenario& scenario) {
+namespace {
+
+// The run, as "nobody" when the tests run as the super-user; its result comes back from the
+// child it runs in.
+RunResult RunAsNobody(const std::function<RunResult()>& run, const std::string& dir) {
   if (geteuid() != 0) {
-    return RunScenario(scenario);
+    return run();
   }
   int channel[2];
   if (pipe(channel) != 0) {
@@ -80,7 +85,7 @@ RunResult RunScenarioUnprivileged(const Scenario& scenario) {
     if (setgroups(0, nullptr) != 0 || setgid(Nobody) != 0 || setuid(Nobody) != 0) {
       _exit(1);
     }
-    SendResult(channel[1], RunScenario(scenario));
+    SendResult(channel[1], run());
     _exit(0);
   }
   close(channel[1]);
@@ -89,11 +94,27 @@ RunResult RunScenarioUnprivileged(const Scenario& scenario) {
   int wstatus = 0;
   waitpid(pid, &wstatus, 0);
   RunResult result;
-  result.Dir = scenario.Dir;
+  result.Dir = dir;
   std::string status;
   if (WIFEXITED(wstatus) && WEXITSTATUS(wstatus) == 0 && TakeField(text, status) &&
       TakeField(text, result.Out) && TakeField(text, result.Err)) {
     result.Status = std::atoi(status.c_str());
   }
   return result;
+}
+
+}  // namespace
+
+RunResult RunScenarioUnprivileged(const Scenario& scenario) {
+  return RunAsNobody([&scenario] { return RunScenario(scenario); }, scenario.Dir);
+}
+
+RunResult RunProgramUnprivileged(const std::vector<std::string>& args, const std::string& dir) {
+  return RunAsNobody([&] { return RunProgram(args, dir); }, dir);
+}
+
+void GiveToUnprivileged(const std::string& path) {
+  if (geteuid() == 0 && chown(path.c_str(), Nobody, Nobody) != 0) {
+    std::perror(path.c_str());
+  }
 }

@@ -194,3 +194,22 @@ test("a model of many faces comes in through the page's worker as the desktop to
   }
   await context.close();
 });
+
+test("the site can be installed: its manifest names it, starts it standalone, with its icons", async () => {
+  const { page, context } = await served.open();
+  const href = await page.getAttribute('link[rel="manifest"]', "href");
+  const manifest = await page.evaluate(async (url) => (await fetch(url)).json(), href);
+  assert.equal(manifest.name, "Tessaloom");
+  assert.equal(manifest.display, "standalone");
+  assert.ok(manifest.start_url);
+  const sizes = manifest.icons.map((icon) => icon.sizes);
+  assert.ok(sizes.includes("192x192") && sizes.includes("512x512"), sizes.join(" "));
+  for (const icon of manifest.icons) {
+    const [width, height] = await page.evaluate(async (src) => {
+      const bitmap = await createImageBitmap(await (await fetch(src)).blob());
+      return [bitmap.width, bitmap.height];
+    }, icon.src);
+    assert.equal(`${width}x${height}`, icon.sizes, icon.src);
+  }
+  await context.close();
+});

@@ -44,6 +44,42 @@ test("a saved object is stored before the program goes on, and is there after a 
   await context.close();
 });
 
+test("two tabs keep each other's saves and files, and each sees the other's", async () => {
+  const { page: first, context } = await served.open();
+  const { page: second } = await served.open(context);
+  await first.bringToFront();
+  const save = (name) => start + load(3) + "<Down><Down><Enter>" + name + "<Enter>";
+  const lists = (page, names) =>
+    page.waitForFunction(
+      (wanted) => {
+        const listed = [...document.querySelectorAll("#folder a")].map((a) => a.textContent);
+        return wanted.every((name) => listed.includes(name));
+      },
+      names,
+    );
+  await typeKeys(first, save("first.3do"));
+  await waitingForKey(first);
+  assert.equal((await chooseFile(first, "added.3do", example("cube.3do"))).refused, false);
+  // The second tab's File List has the first's files too: added.3do now comes first, and its
+  // third entry is the dodecahedron.
+  await lists(second, ["added.3do", "first.3do"]);
+  await second.bringToFront(); // a tab behind another has its timers slowed
+  await typeKeys(second, save("second.3do"));
+  await waitingForKey(second);
+  for (const name of ["first.3do", "added.3do", "second.3do"]) {
+    assert.ok(await storedBytes(second, name), name + " is in the store");
+  }
+  await lists(first, ["second.3do"]);
+  await first.bringToFront();
+  await first.reload();
+  await first.waitForFunction(() => window.tessaloom.firstFrameAt !== null);
+  const all = examples.map((name) => name + ".3do").concat(["added.3do", "first.3do", "second.3do"]);
+  assert.deepEqual((await listedObjects(first)).sort(), all.sort());
+  assert.deepEqual(await downloadObject(first, "first.3do"), example("house.3do"));
+  assert.deepEqual(await downloadObject(first, "second.3do"), example("dodeca.3do"));
+  await context.close();
+});
+
 test("an object file by the button and a dropped OBJ come into the folder", async () => {
   const { page, context } = await served.open();
   assert.deepEqual(await chooseFile(page, "mycube.3do", example("cube.3do")), {

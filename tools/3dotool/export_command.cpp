@@ -1,5 +1,6 @@
 // 3dotool export IN.3do OUT [--format obj|off|stl|ply]: an object file into an exchange
 // format, chosen by the option or by OUT's extension.
+#include "3dotool/command_files.h"
 #include "3dotool/command_line.h"
 #include "3dotool/commands.h"
 #include "3dotool/file_guard.h"
@@ -16,14 +17,17 @@ namespace {
 struct ExportFormat {
   const char* Name;  // as --format takes it, and the extension after the point
   std::string (*Write)(const IndexedMesh&, const std::string&);
-  size_t FewestPoints;  // a polygon of fewer points is left out
 };
 
+// A polygon of fewer points is no face in any of the formats (and import refuses one): it is
+// left out.
+constexpr size_t FewestPoints = 3;
+
 constexpr ExportFormat Formats[] = {
-    {"obj", WriteObjText, 1},
-    {"off", WriteOffText, 1},
-    {"stl", WriteStlText, 3},
-    {"ply", WritePlyText, 1},
+    {"obj", WriteObjText},
+    {"off", WriteOffText},
+    {"stl", WriteStlText},
+    {"ply", WritePlyText},
 };
 
 // The format --format names or, without it, the one of the name's extension; null for none.
@@ -38,10 +42,17 @@ const ExportFormat* ChosenFormat(const CommandWords& split, const std::string& o
   return nullptr;
 }
 
-void WarnAboutShortPolygons(const std::string& name, const IndexedMesh& mesh, size_t fewest) {
+// Leaves out the polygons too short to be faces, each with a warning.
+void LeaveOutShortPolygons(const std::string& name, IndexedMesh& mesh) {
+  IndexedMesh kept;
+  kept.Points = mesh.Points;
   for (size_t i = 0; i < FaceCount(mesh); ++i) {
     const size_t points = FaceSize(mesh, i);
-    if (points < fewest) {
+    if (points >= FewestPoints) {
+      kept.Corners.insert(kept.Corners.end(), mesh.Corners.begin() + FaceBegin(mesh, i),
+                          mesh.Corners.begin() + mesh.FaceEnds[i]);
+      kept.FaceEnds.push_back(static_cast<uint32_t>(kept.Corners.size()));
+    } else {
       ReportFileWarning(name, "polygon " + std::to_string(i + 1) + " has " +
                                   (points == 0 ? std::string("no points")
                                                : "only " + std::to_string(points) +
@@ -49,6 +60,7 @@ void WarnAboutShortPolygons(const std::string& name, const IndexedMesh& mesh, si
                                   "; left out.");
     }
   }
+  mesh = std::move(kept);
 }
 
 }  // namespace
@@ -68,22 +80,18 @@ int RunExport(const std::vector<std::string>& words) {
                                 : "export: the output name must end in .obj, .off, .stl or "
                                   ".ply, or --format must name the format.");
   }
-  if (!OutputAllowed("export", out, {in}, OutputKind::Model, split.Options.count(ForceOption) != 0,
-                     reason)) {
-    return ReportFileError(out, reason);
+  if (const int status = CheckCommandOutput("export", split, OutputKind::Model); status != ExitOk) {
+    return status;
   }
   ObjectFileRead read;
-  if (!ReadObjectFile(in, read, reason)) {
-    return ReportFileError(in, reason);
-  }
-  if (!read.Load.Accepted) {
-    return ReportFileError(in, RefusalText(read.Load));
+  if (const int status = ReadLoadableObject(in, read); status != ExitOk) {
+    return status;
   }
   for (const std::string& warning : ObjectFileWarnings(read)) {
     ReportFileWarning(in, warning);
   }
-  const IndexedMesh mesh = ObjectToMesh(read.Load.Object);
-  WarnAboutShortPolygons(in, mesh, format->FewestPoints);
+  IndexedMesh mesh = ObjectToMesh(read.Load.Object);
+  LeaveOutShortPolygons(in, mesh);
   // Escaped: a name is one line of a comment, whatever characters it holds.
   const std::string heading = "exported by 3dotool from " + EscapeControls(in);
   const std::string text = format->Write(mesh, heading);

@@ -50,18 +50,33 @@ bool KindOf(const std::string& bytes, uint64_t size, OutputKind& kind) {
   return true;
 }
 
-// The file of another kind that stands at out, in words; empty when it may be replaced.
-std::string OtherKind(const std::string& out, const FileFacts& facts, OutputKind wanted) {
+// Why out, a regular file of facts, stays; empty when it may be replaced.
+std::string WhyKept(const std::string& command, const std::string& out, const FileFacts& facts,
+                    OutputKind wanted) {
+  if (facts.Size == 0) {
+    return "";  // an empty file holds nothing to lose
+  }
   std::string bytes;
   std::string reason;
-  if (facts.Size == 0 || !ReadRegularFile(out, SniffLimit, bytes, reason)) {
-    return "";  // an empty file holds nothing to lose; one that cannot be read, the write tells
+  if (!ReadRegularFile(out, SniffLimit, bytes, reason)) {
+    // What cannot be read cannot be told from a user's own file of another kind.
+    if (!reason.empty() && reason.back() == '.') {
+      reason.pop_back();
+    }
+    return "cannot be read (" + reason + "), so what it holds is not known; " + command +
+           " replaces it only when given " + ForceOption + ".";
   }
   OutputKind kind = wanted;
+  std::string other;
   if (!KindOf(bytes, facts.Size, kind)) {
-    return "a file of another kind (" + std::to_string(facts.Size) + " bytes)";
+    other = "a file of another kind (" + std::to_string(facts.Size) + " bytes)";
+  } else if (kind != wanted) {
+    other = KindName(kind);
+  } else {
+    return "";
   }
-  return kind == wanted ? "" : KindName(kind);
+  return "is " + other + ", not " + KindName(wanted) + "; " + command + " replaces only " +
+         KindName(wanted) + " unless given " + ForceOption + ".";
 }
 
 }  // namespace
@@ -87,10 +102,9 @@ bool OutputAllowed(const std::string& command, const std::string& out,
     reason = facts.NotRegular + " Nothing was written.";
     return false;
   }
-  const std::string other = force ? "" : OtherKind(out, facts, kind);
-  if (!other.empty()) {
-    reason = "is " + other + ", not " + KindName(kind) + "; " + command + " replaces only " +
-             KindName(kind) + " unless given " + ForceOption + ". Nothing was written.";
+  const std::string kept = force ? "" : WhyKept(command, out, facts, kind);
+  if (!kept.empty()) {
+    reason = kept + " Nothing was written.";
     return false;
   }
   return true;

@@ -1,9 +1,10 @@
 // What a command checks of its output before it reads anything (a refusal costs no reading or
 // fitting): it never writes over one of its own inputs, whatever names or
 // links lead to them (the same file by device and inode), and it replaces an existing file only
-// when that is of the kind it writes, unless given --force. A FIFO, device or folder at the name is
-// never replaced. A symbolic link at the name is judged by the file it leads to and, when written,
-// replaced itself (file_writer.h): the file it led to is left as it was.
+// when that is of the kind it writes, unless given --force; a file it may not read is of no
+// kind it can tell, so it too is replaced only with --force. A FIFO, device or folder at the name
+// is never replaced. A symbolic link at the name is judged by the file it leads to and, when
+// written, replaced itself (file_writer.h): the file it led to is left as it was.
 #pragma once
 
 #include <string>

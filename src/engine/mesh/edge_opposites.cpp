@@ -54,33 +54,81 @@ EdgesAt EdgesOfFaceAt(const IndexedMesh& mesh, uint32_t face, uint32_t point) {
   return EdgesAt{static_cast<uint32_t>(before), mesh.Corners[after]};
 }
 
-void NoteMany(EdgeOpposites& opposites, uint32_t corner, const uint32_t* faces, size_t count) {
-  opposites.ManyCorners.push_back(corner);
-  opposites.ManyStarts.push_back(static_cast<uint32_t>(opposites.ManyFaces.size()));
-  opposites.ManyFaces.insert(opposites.ManyFaces.end(), faces, faces + count);
+// The places of the edges at one point sorted by a point of theirs, a stable sort: at one point
+// the places are in the order of the faces, and so stay the places of each run.
+void SortPlaces(const std::vector<uint32_t>& pointOf, std::vector<uint32_t>& places) {
+  places.resize(pointOf.size());
+  for (uint32_t k = 0; k < pointOf.size(); ++k) {
+    places[k] = k;
+  }
+  const auto before = [&pointOf](uint32_t a, uint32_t b) { return pointOf[a] < pointOf[b]; };
+  if (places.size() > 16) {
+    std::stable_sort(places.begin(), places.end(), before);
+    return;
+  }
+  // The few faces at an ordinary point, sorted in place: stable_sort's buffer would cost more.
+  for (size_t i = 1; i < places.size(); ++i) {
+    const uint32_t place = places[i];
+    size_t j = i;
+    for (; j > 0 && before(place, places[j - 1]); --j) {
+      places[j] = places[j - 1];
+    }
+    places[j] = place;
+  }
 }
 
-// The lists of the corners with several opposites, in the order of the corners.
-void SortMany(EdgeOpposites& opposites) {
-  const size_t count = opposites.ManyCorners.size();
-  std::vector<uint32_t> order(count);
-  for (uint32_t i = 0; i < count; ++i) {
-    order[i] = i;
+// The opposites of the edges that come into one point (edges, with the faces at, from the faces
+// at the point): the edges coming in from a point a meet the edges going out to a, all of them
+// the same faces, so each run of them is looked up once and shares one list.
+struct PointWork {
+  std::vector<EdgesAt> Edges;
+  std::vector<uint32_t> From;  // of each edge: the point its incoming edge comes from
+  std::vector<uint32_t> To;    // and the point its outgoing edge leads to
+  std::vector<uint32_t> ByFrom;
+  std::vector<uint32_t> ByTo;
+  std::vector<uint32_t> SortedTo;  // To in the order of ByTo, to halve
+};
+
+void OppositesAtPoint(const IndexedMesh& mesh, const uint32_t* faces, PointWork& w,
+                      EdgeOpposites& opposites) {
+  const size_t n = w.Edges.size();
+  w.From.resize(n);
+  w.To.resize(n);
+  for (size_t k = 0; k < n; ++k) {
+    w.From[k] = mesh.Corners[w.Edges[k].InCorner];
+    w.To[k] = w.Edges[k].OutPoint;
   }
-  std::sort(order.begin(), order.end(), [&opposites](uint32_t a, uint32_t b) {
-    return opposites.ManyCorners[a] < opposites.ManyCorners[b];
-  });
-  EdgeOpposites sorted;
-  for (uint32_t i : order) {
-    const uint32_t start = opposites.ManyStarts[i];
-    const uint32_t end = i + 1 < count ? opposites.ManyStarts[i + 1]
-                                       : static_cast<uint32_t>(opposites.ManyFaces.size());
-    NoteMany(sorted, opposites.ManyCorners[i], opposites.ManyFaces.data() + start, end - start);
+  SortPlaces(w.From, w.ByFrom);
+  SortPlaces(w.To, w.ByTo);
+  w.SortedTo.resize(n);
+  for (size_t k = 0; k < n; ++k) {
+    w.SortedTo[k] = w.To[w.ByTo[k]];
   }
-  opposites.ManyCorners.swap(sorted.ManyCorners);
-  opposites.ManyStarts.swap(sorted.ManyStarts);
-  opposites.ManyFaces.swap(sorted.ManyFaces);
-  opposites.ManyStarts.push_back(static_cast<uint32_t>(opposites.ManyFaces.size()));
+  for (size_t run = 0; run < n;) {
+    const uint32_t from = w.From[w.ByFrom[run]];
+    size_t end = run + 1;
+    while (end < n && w.From[w.ByFrom[end]] == from) {
+      ++end;
+    }
+    const auto first = std::lower_bound(w.SortedTo.begin(), w.SortedTo.end(), from);
+    const auto last = std::upper_bound(first, w.SortedTo.end(), from);
+    const size_t begin = static_cast<size_t>(first - w.SortedTo.begin());
+    const size_t count = static_cast<size_t>(last - first);
+    uint32_t opposite = NoOpposite;
+    if (count == 1) {
+      opposite = faces[w.ByTo[begin]];
+    } else if (count > 1) {
+      opposite = ManyOpposites | static_cast<uint32_t>(opposites.ManyStarts.size());
+      opposites.ManyStarts.push_back(static_cast<uint32_t>(opposites.ManyFaces.size()));
+      for (size_t k = begin; k < begin + count; ++k) {
+        opposites.ManyFaces.push_back(faces[w.ByTo[k]]);
+      }
+    }
+    for (size_t k = run; k < end; ++k) {
+      opposites.Face[w.Edges[w.ByFrom[k]].InCorner] = opposite;
+    }
+    run = end;
+  }
 }
 
 }  // namespace
@@ -89,31 +137,15 @@ EdgeOpposites FindEdgeOpposites(const IndexedMesh& mesh, const std::vector<bool>
   const FacesAt at = FacesAtPoints(mesh, taken);
   EdgeOpposites opposites;
   opposites.Face.assign(mesh.Corners.size(), NoOpposite);
-  // At each point, each edge coming in from a point a is met by the edges going out to a.
-  std::vector<EdgesAt> edges;
-  std::vector<uint32_t> found;
+  PointWork work;
   for (uint32_t point = 0; point < mesh.Points.size(); ++point) {
-    edges.clear();
+    work.Edges.clear();
     for (uint32_t k = at.Starts[point]; k < at.Starts[point + 1]; ++k) {
-      edges.push_back(EdgesOfFaceAt(mesh, at.Faces[k], point));
+      work.Edges.push_back(EdgesOfFaceAt(mesh, at.Faces[k], point));
     }
-    for (const EdgesAt& in : edges) {
-      const uint32_t from = mesh.Corners[in.InCorner];
-      found.clear();
-      for (size_t k = 0; k < edges.size(); ++k) {
-        if (edges[k].OutPoint == from) {
-          found.push_back(at.Faces[at.Starts[point] + k]);
-        }
-      }
-      if (found.size() == 1) {
-        opposites.Face[in.InCorner] = found[0];
-      } else if (found.size() > 1) {
-        opposites.Face[in.InCorner] = ManyOpposites;
-        NoteMany(opposites, in.InCorner, found.data(), found.size());
-      }
-    }
+    OppositesAtPoint(mesh, at.Faces.data() + at.Starts[point], work, opposites);
   }
-  SortMany(opposites);
+  opposites.ManyStarts.push_back(static_cast<uint32_t>(opposites.ManyFaces.size()));
   return opposites;
 }
 
@@ -122,13 +154,11 @@ size_t OppositeFaces(const EdgeOpposites& opposites, uint32_t corner, const uint
   if (face == NoOpposite) {
     return 0;
   }
-  if (face != ManyOpposites) {
+  if ((face & ManyOpposites) == 0) {
     faces = &face;
     return 1;
   }
-  const auto at =
-      std::lower_bound(opposites.ManyCorners.begin(), opposites.ManyCorners.end(), corner) -
-      opposites.ManyCorners.begin();
-  faces = opposites.ManyFaces.data() + opposites.ManyStarts[at];
-  return opposites.ManyStarts[at + 1] - opposites.ManyStarts[at];
+  const uint32_t list = face & ~ManyOpposites;
+  faces = opposites.ManyFaces.data() + opposites.ManyStarts[list];
+  return opposites.ManyStarts[list + 1] - opposites.ManyStarts[list];
 }

@@ -11,20 +11,21 @@
 
 struct EdgeOpposites {
   // Of each corner of a face taken: the one face that goes from the corner's next point to its
-  // point, NoOpposite for none, ManyOpposites for several (in Many).
+  // point, NoOpposite for none, or ManyOpposites with the number of the list of several (in
+  // ManyStarts and ManyFaces). The corners along one edge share its list, so that the lists take
+  // no more room than the corners whatever the faces' shape.
   std::vector<uint32_t> Face;
-  // The corners with several, ascending, and where their faces start in ManyFaces (one more
-  // start than corners).
-  std::vector<uint32_t> ManyCorners;
-  std::vector<uint32_t> ManyStarts;
+  std::vector<uint32_t> ManyStarts;  // where each list starts in ManyFaces, and one more start
   std::vector<uint32_t> ManyFaces;
 };
 
 constexpr uint32_t NoOpposite = 0xFFFFFFFFu;
-constexpr uint32_t ManyOpposites = 0xFFFFFFFEu;
+constexpr uint32_t ManyOpposites = 0x80000000u;  // a flag over a list's number
 
 // The opposites of the corners of the faces that taken marks (one flag a face), among those
 // faces alone; a face's corners must be distinct. Faces not taken have NoOpposite everywhere.
+// The time grows as the corners do (times the logarithm of the most faces at one point), whether
+// the faces are repeated, fanned round one point or anything else.
 EdgeOpposites FindEdgeOpposites(const IndexedMesh& mesh, const std::vector<bool>& taken);
 
 // The faces opposite the corner's edge, in ascending order: their number, faces pointing to

@@ -10,6 +10,11 @@ namespace {
 
 constexpr uint32_t NoRoot = 0xFFFFFFFFu;
 
+// Along an edge that more faces than this go the other way no merge is tried: each face there
+// would try each of them, a time that grows with the square of their number (repeated faces,
+// a book of pages on one spine), while a surface has one face on each side of an edge.
+constexpr size_t MostAcrossOneEdge = 64;
+
 // Everything a merge works with: the points converted once, since each is tested many times;
 // the neighbours of every face looked up, not searched for; and the boundaries of the polygons
 // made so far in one pool, where a polygon of one face has none but its face's corners.
@@ -159,7 +164,8 @@ bool Grow(Merging& m, uint32_t polygon) {
     for (size_t i = 0; i < b.Count && !merged; ++i) {
       // The faces that go along this edge the other way are the neighbours along it.
       const uint32_t* faces = nullptr;
-      const size_t count = OppositeFaces(m.Opposites, b.Corners[i], faces);
+      size_t count = OppositeFaces(m.Opposites, b.Corners[i], faces);
+      count = count > MostAcrossOneEdge ? 0 : count;
       for (size_t k = 0; k < count && !merged; ++k) {
         const uint32_t other = Find(m.Root, faces[k]);
         merged = other != polygon && TryMerge(m, polygon, plane, other, joined);

@@ -8,7 +8,9 @@
 // both are wound the same way; they are merged when every point of the two lies within
 // tolerance of one plane, they face the same way, and together they make a convex polygon of at
 // most MaxPoints corners (corners on a straight side not counted, and left out of the polygon).
-// The points of mesh must be joined. A merged polygon takes the place and line of its first
-// face; every face merged with none is kept as it is, corners and all. Merging goes on until no
-// two polygons can be merged. Returns the number of polygons.
+// No merge is tried across an edge that more than 64 faces go along the other way (repeated
+// faces, pages on one spine): merging then takes a time that grows as the faces do, whatever
+// their shape. The points of mesh must be joined. A merged polygon takes the place and line of its
+// first face; every face merged with none is kept as it is, corners and all. Merging goes on until
+// no two polygons can be merged. Returns the number of polygons.
 size_t MergeCoplanarFaces(IndexedMesh& mesh, double tolerance);

@@ -191,8 +191,8 @@ bool ReadFace(LineRest& rest, unsigned long line, const ReadLimits& limits, Inde
     }
     mesh.Corners.push_back(number);
   }
-  if (mesh.Corners.size() == first) {
-    reason = AtLine(line) + "a face without points.";
+  if (mesh.Corners.size() < first + 3) {
+    reason = AtLine(line) + FewPointsText(mesh.Corners.size() - first);
     return false;
   }
   return EndFace(mesh, line, limits, reason);
@@ -257,5 +257,5 @@ bool ReadObjMesh(StreamBuffer& in, const ReadLimits& limits, IndexedMesh& mesh,
 }
 
 bool LooksLikeObj(const ModelStart& start) {
-  return start.Text && IsObjKeyword(FirstStartWord(start));
+  return IsObjKeyword(FirstStartWord(start));
 }

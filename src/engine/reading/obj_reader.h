@@ -15,5 +15,6 @@
 bool ReadObjMesh(StreamBuffer& in, const ReadLimits& limits, IndexedMesh& mesh,
                  std::string& reason);
 
-// Whether the start is text whose first word is one of OBJ's keywords.
+// Whether the start's first word is one of OBJ's keywords, whatever bytes follow: a file that
+// begins as an OBJ is this reader's to read, or to refuse.
 bool LooksLikeObj(const ModelStart& start);

@@ -156,6 +156,10 @@ bool ReadFace(TextWords& words, IndexedMesh& mesh, std::string& reason) {
     }
     mesh.Corners.push_back(static_cast<uint32_t>(index));
   }
+  if (count < 3) {
+    reason = AtLine(line) + FewPointsText(static_cast<size_t>(count));
+    return false;
+  }
   return true;
 }
 
@@ -229,14 +233,12 @@ bool ReadOffMesh(StreamBuffer& in, const ReadLimits& limits, IndexedMesh& mesh,
 }
 
 bool LooksLikeOff(const ModelStart& start) {
-  if (!start.Text) {
-    return false;
-  }
   StartLines lines = LinesOf(start);
   std::string_view line;
   const std::string_view word = FirstOffWord(lines, line);
   int dimensions = 3;
   bool takesDimension = false;
+  // Counts alone are taken for an OFF without its header only in text.
   return IsOffHeaderWord(word, dimensions, takesDimension) || IsOffFamilyWord(word) ||
-         IsCountsLine(line);
+         (start.Text && IsCountsLine(line));
 }

@@ -26,6 +26,7 @@ bool IsOffHeaderWord(std::string_view word, int& dimensions, bool& takesDimensio
 // Whether a word names another kind of object of the OFF family (MESH, UMESH, QUAD, VECT, ...).
 bool IsOffFamilyWord(std::string_view word);
 
-// Whether the start is text that begins, past any preamble, with an OFF header word, the word of
-// another kind of the family, or the counts of an OFF without its header.
+// Whether the start begins, past any preamble, with an OFF header word or the word of another
+// kind of the family, whatever bytes follow; or is text that begins with the counts of an OFF
+// without its header.
 bool LooksLikeOff(const ModelStart& start);

@@ -2,6 +2,7 @@
 
 #include "engine/reading/binary_numbers.h"
 #include "engine/reading/ply_header.h"
+#include "engine/reading/reader_reasons.h"
 #include "engine/reading/text_lines.h"
 #include "engine/reading/text_words.h"
 
@@ -156,8 +157,9 @@ bool ReadElement(PlyRead& read, const PlyElement& element, const ReadLimits& lim
       }
       mesh.Points.push_back(point);
     } else if (element.Kind == PlyKind::Faces) {
-      if (mesh.Corners.size() == corners) {
-        return Refuse(read, "face " + std::to_string(FaceCount(mesh) + 1) + " has no points.");
+      if (mesh.Corners.size() < corners + 3) {
+        return Refuse(read, "face " + std::to_string(FaceCount(mesh) + 1) + ": " +
+                                FewPointsText(mesh.Corners.size() - corners));
       }
       const unsigned long line = read.Header->Format == PlyFormat::Text ? read.In->Line : 0;
       if (!EndFace(mesh, line, limits, read.Reason)) {

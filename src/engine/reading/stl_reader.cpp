@@ -145,7 +145,7 @@ bool ReadBinaryStlMesh(StreamBuffer& in, const ReadLimits& limits, IndexedMesh& 
 }
 
 bool LooksLikeTextStl(const ModelStart& start) {
-  return start.Text && FirstStartWord(start) == "solid";
+  return FirstStartWord(start) == "solid";
 }
 
 bool LooksLikeBinaryStl(const ModelStart& start) {

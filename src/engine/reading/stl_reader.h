@@ -24,7 +24,7 @@ bool ReadTextStlMesh(StreamBuffer& in, const ReadLimits& limits, IndexedMesh& me
 bool ReadBinaryStlMesh(StreamBuffer& in, const ReadLimits& limits, IndexedMesh& mesh,
                        std::string& reason);
 
-// Whether the start is text whose first word is "solid".
+// Whether the start's first word is "solid", whatever bytes follow.
 bool LooksLikeTextStl(const ModelStart& start);
 
 // Whether the file is as long as the number of triangles in its header makes a binary STL, and

@@ -12,6 +12,7 @@
 #include "engine/reduction/model_views.h"
 #include "engine/reduction/polygon_pruning.h"
 #include "engine/reduction/region_mesh.h"
+#include "engine/reduction/repeated_faces.h"
 
 namespace {
 
@@ -69,6 +70,9 @@ Triangles TrianglesOf(const IndexedMesh& mesh) {
 // nothing when it stops short of the target) or by the one that reaches any count (true).
 std::vector<uint32_t> Simplify(const std::vector<uint32_t>& from, const Triangles& t, size_t target,
                                bool sloppy) {
+  if (3 * target > from.size()) {
+    return from;  // already no more than the target, which the simplifier must not be given
+  }
   std::vector<uint32_t> result(from.size());
   const size_t points = t.Positions.size() / 3;
   const size_t count = OutsideLibrariesInUse().Simplify(
@@ -166,6 +170,14 @@ std::vector<uint32_t> KeepExtremes(const IndexedMesh& model, const std::vector<u
   return corners;
 }
 
+bool FitsIntoObject(const IndexedMesh& mesh) {
+  bool fits = FaceCount(mesh) > 0 && FaceCount(mesh) <= static_cast<size_t>(MaxPolygons);
+  for (size_t f = 0; fits && f < FaceCount(mesh); ++f) {
+    fits = FaceSize(mesh, f) <= static_cast<size_t>(MaxPoints);
+  }
+  return fits;
+}
+
 // The best of the simplifications tried that fit into an object: the one whose views differ
 // least from the model's.
 struct Choice {
@@ -174,12 +186,8 @@ struct Choice {
   double Difference = HUGE_VAL;
 
   void Consider(IndexedMesh candidate) {
-    bool fits =
-        FaceCount(candidate) > 0 && FaceCount(candidate) <= static_cast<size_t>(MaxPolygons);
-    for (size_t f = 0; fits && f < FaceCount(candidate); ++f) {
-      fits = FaceSize(candidate, f) <= static_cast<size_t>(MaxPoints);
-    }
-    const double difference = fits ? LookDifference(*Model, candidate) : HUGE_VAL;
+    const double difference =
+        FitsIntoObject(candidate) ? LookDifference(*Model, candidate) : HUGE_VAL;
     if (difference < Difference) {
       Difference = difference;
       Best = std::move(candidate);
@@ -236,6 +244,22 @@ bool ReduceToFit(IndexedMesh& mesh, bool merge, double tolerance, double& deviat
                  ? "--reduce needs a simplifier, and this build has none."
                  : "--reduce needs a simplifier, which could not be loaded (" + whyNot + ").";
     return false;
+  }
+  // Repeated faces and those of fewer than three points go first: they hold no surface the
+  // simplifier could wear away, and without them the model may fit as it is.
+  if (LeaveOutRepeatedFaces(mesh) > 0) {
+    if (merge) {
+      MergeCoplanarFaces(mesh, tolerance);
+    }
+    if (FaceCount(mesh) == 0) {
+      reason = "no face of three distinct points; an object of no polygons is not written.";
+      return false;
+    }
+    if (FitsIntoObject(mesh)) {
+      deviation = 0;
+      outline = 0;
+      return true;
+    }
   }
   const Triangles t = TrianglesOf(mesh);
   // The model divided into regions: as it is, or a simplification of it; the others start from

@@ -1,7 +1,8 @@
 // The one way the programs write a file: object files, exports, pictures. The bytes go to a new
 // temporary file in the same folder (a dot-file no object-file pattern matches, see
-// stale_saves.h), are flushed to the disk, and only then take the name, so that the name never
-// shows a half-written file.
+// stale_temporary_files.h), are flushed to the disk, and only then take the name, so that the
+// name never shows a half-written file. The writer works relative to the folder, so that any
+// name the system takes can be written, however long.
 //
 // The name is replaced, never written through: a symbolic link there is itself replaced by the
 // new file and whatever it pointed at is left as it was. A regular file there keeps its
@@ -11,9 +12,9 @@
 // for the user ("No space left on device.", "Is a directory.", "A FIFO, not a regular file.").
 // SIGINT, SIGTERM and SIGHUP during the write remove the temporary file and end the process as
 // the signal does (save_signals.h); every write first clears away the temporary files that
-// killed processes left in its folder. After a write the display is told (FolderChanged), so
-// that the file is kept wherever the display keeps files (the web page's storage) before the
-// call returns.
+// killed processes left in its folder, and only those. After a write the display is told
+// (FolderChanged), so that the file is kept wherever the display keeps files (the web page's
+// storage) before the call returns.
 #pragma once
 
 #include <cstddef>

@@ -1,5 +1,6 @@
 #include "platform/files/save_signals.h"
 
+#include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
@@ -13,13 +14,14 @@ constexpr int SignalCount = sizeof Signals / sizeof Signals[0];
 
 // What the handler removes. Written only while no handler of ours is installed, so that a handler
 // running on another thread never reads it half changed.
-char GuardedPath[4096];
+int GuardedFolder = -1;
+char GuardedName[256];
 struct sigaction Previous[SignalCount];
 bool Installed[SignalCount];
 sigset_t PreviousMask;
 
 extern "C" void RemoveTemporaryAndEnd(int signal) {
-  unlink(GuardedPath);
+  unlinkat(GuardedFolder, GuardedName, 0);
   // The signal is blocked while its handler runs: raised again with the default action, it is
   // delivered as the handler returns and ends the process with the signal's own status.
   struct sigaction fallback {};
@@ -45,11 +47,12 @@ void HoldSaveSignals() {
   pthread_sigmask(SIG_BLOCK, &set, &PreviousMask);
 }
 
-bool GuardTemporaryFile(const std::string& path) {
-  if (path.size() >= sizeof GuardedPath) {
+bool GuardTemporaryFile(int folder, const std::string& name) {
+  if (name.size() >= sizeof GuardedName) {
     return false;
   }
-  std::memcpy(GuardedPath, path.c_str(), path.size() + 1);
+  GuardedFolder = folder;
+  std::memcpy(GuardedName, name.c_str(), name.size() + 1);
   struct sigaction action {};
   action.sa_handler = RemoveTemporaryAndEnd;
   action.sa_mask = SaveSignalSet();  // one removal at a time

@@ -10,10 +10,10 @@
 // none arrives before there is a name to remove.
 void HoldSaveSignals();
 
-// From here on the three signals remove path (the temporary file just made) and end the process.
-// Releases what HoldSaveSignals held. False, and the signals still held, when path is too long to
-// keep for the handler.
-bool GuardTemporaryFile(const std::string& path);
+// From here on the three signals remove name in the open folder (the temporary file just made)
+// and end the process. Releases what HoldSaveSignals held. False, and the signals still held,
+// when the name is too long to keep for the handler.
+bool GuardTemporaryFile(int folder, const std::string& name);
 
 // The save is over (the file renamed or removed): the program's own dispositions and signal mask
 // come back, and a signal that arrived while held is delivered to them now.

@@ -2,52 +2,57 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 namespace {
 
 constexpr char Prefix[] = ".tessaloom-save-";
 constexpr size_t PrefixLength = sizeof Prefix - 1;
-constexpr size_t RandomLength = 6;  // mkstemp's XXXXXX
+constexpr size_t RandomDigits = 16;
+constexpr size_t MostPidDigits = 10;
 
-// The PID in a temporary file's name, or 0 when the name is not one of ours.
-pid_t OwnerOf(const char* name) {
-  if (std::strncmp(name, Prefix, PrefixLength) != 0) {
-    return 0;
-  }
-  const char* digits = name + PrefixLength;
-  long pid = 0;
-  const char* p = digits;
-  for (; *p >= '0' && *p <= '9' && p - digits < 10; ++p) {
-    pid = pid * 10 + (*p - '0');
-  }
-  if (p == digits || *p != '-' || std::strlen(p + 1) != RandomLength) {
-    return 0;
-  }
-  return static_cast<pid_t>(pid);
+bool IsDecimal(char c) {
+  return c >= '0' && c <= '9';
 }
 
-bool ProcessLives(pid_t pid) {
-  return kill(pid, 0) == 0 || errno == EPERM;
+bool IsLowerHex(char c) {
+  return IsDecimal(c) || (c >= 'a' && c <= 'f');
 }
 
-// Removes the file when it is a regular file whose lock no one holds.
-void RemoveIfUnlocked(int folder, const char* name) {
+// 64 random bits; the system's when it gives them, the clock's otherwise (the name is made with
+// O_EXCL, so a poor guess costs only another try).
+uint64_t RandomBits() {
+  uint64_t bits = 0;
+  if (getentropy(&bits, sizeof bits) == 0) {
+    return bits;
+  }
+  static uint64_t counter = 0;
+  struct timespec now {};
+  clock_gettime(CLOCK_REALTIME, &now);
+  bits = static_cast<uint64_t>(now.tv_nsec) ^ static_cast<uint64_t>(now.tv_sec) << 30 ^
+         static_cast<uint64_t>(getpid()) << 20 ^ ++counter * 0x9E3779B97F4A7C15ULL;
+  return bits;
+}
+
+// Removes the file when it is a regular file of this user, unwritten for long enough, whose lock
+// no one holds.
+void RemoveIfStale(int folder, const char* name) {
   const int fd = openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     return;
   }
   struct stat info {};
-  if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0) {
+  const bool stale = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == geteuid() &&
+                     time(nullptr) - info.st_mtime > StaleAfterSeconds;
+  if (stale && flock(fd, LOCK_EX | LOCK_NB) == 0) {
     unlinkat(folder, name, 0);
   }
   close(fd);
@@ -85,24 +90,54 @@ bool LookedThroughLately(int folder) {
 
 }  // namespace
 
-std::string TemporaryFilePattern(const std::string& folder) {
-  return folder + "/" + Prefix + std::to_string(getpid()) + "-XXXXXX";
+std::string TemporaryFileName() {
+  static const char digits[] = "0123456789abcdef";
+  std::string name = Prefix + std::to_string(getpid()) + "-";
+  const uint64_t bits = RandomBits();
+  for (size_t i = 0; i < RandomDigits; ++i) {
+    name += digits[bits >> (4 * i) & 15];
+  }
+  return name;
 }
 
-void RemoveStaleTemporaryFiles(const std::string& folder) {
-  DIR* dir = opendir(folder.c_str());
-  if (dir == nullptr) {
+bool IsTemporaryFileName(const char* name) {
+  if (std::strncmp(name, Prefix, PrefixLength) != 0) {
+    return false;
+  }
+  const char* p = name + PrefixLength;
+  const char* digits = p;
+  while (IsDecimal(*p) && p - digits <= static_cast<long>(MostPidDigits)) {
+    ++p;
+  }
+  const size_t pidDigits = static_cast<size_t>(p - digits);
+  if (pidDigits == 0 || pidDigits > MostPidDigits || *digits == '0' || *p != '-') {
+    return false;
+  }
+  ++p;
+  size_t random = 0;
+  while (IsLowerHex(p[random])) {
+    ++random;
+  }
+  return random == RandomDigits && p[random] == '\0';
+}
+
+void RemoveStaleTemporaryFiles(int folder) {
+  if (LookedThroughLately(folder)) {
     return;
   }
-  const int fd = dirfd(dir);
-  if (LookedThroughLately(fd)) {
-    closedir(dir);
+  // The listing gets its own descriptor: closedir closes it, the caller's stays open.
+  const int listed = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (listed < 0) {
+    return;
+  }
+  DIR* dir = fdopendir(listed);
+  if (dir == nullptr) {
+    close(listed);
     return;
   }
   while (const dirent* entry = readdir(dir)) {
-    const pid_t owner = OwnerOf(entry->d_name);
-    if (owner > 0 && !ProcessLives(owner)) {
-      RemoveIfUnlocked(fd, entry->d_name);
+    if (IsTemporaryFileName(entry->d_name)) {
+      RemoveIfStale(folder, entry->d_name);
     }
   }
   closedir(dir);

@@ -1,10 +1,20 @@
-// Merging coplanar neighbouring faces into the convex polygons an object holds.
+// Merging coplanar neighbouring faces into the convex polygons an object holds, and merging
+// faces of hostile shapes: many repeats of one face, both ways round, a flat fan of very many
+// faces round one point, many pages on one spine. Each of those would take minutes if merging
+// tried every pair of faces at a point or along an edge; the limit is far above what any of them
+// takes when the work grows as the faces do.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <string>
 
+#include "engine/mesh/edge_opposites.h"
 #include "engine/mesh/face_merge.h"
 #include "engine/mesh/point_join.h"
+#include "model/real48.h"
 #include "support/model_fixtures.h"
 
 namespace {
@@ -46,6 +56,100 @@ TEST(FaceMerge, AMergedPolygonTakesItsFirstFacesPlaceAndLine) {
   EXPECT_EQ(std::count(faces[0].begin(), faces[0].end(), 1u), 0);
   EXPECT_EQ(faces[1], (std::vector<uint32_t>{0, 4, 5}));
   EXPECT_EQ(mesh.FaceLines, (std::vector<uint32_t>{10, 20}));
+}
+
+Point3 PointAt(double x, double y, double z) {
+  return Point3{Real48FromDouble(x), Real48FromDouble(y), Real48FromDouble(z)};
+}
+
+void AddFace(IndexedMesh& mesh, std::initializer_list<uint32_t> corners) {
+  mesh.Corners.insert(mesh.Corners.end(), corners);
+  mesh.FaceEnds.push_back(static_cast<uint32_t>(mesh.Corners.size()));
+}
+
+IndexedMesh Repeats(size_t copies, bool bothWays) {
+  IndexedMesh mesh;
+  mesh.Points = {PointAt(0, 0, 1), PointAt(1, 0, 1), PointAt(0, 1, 1)};
+  for (size_t i = 0; i < copies; ++i) {
+    AddFace(mesh, {0, 1, 2});
+    if (bothWays) {
+      AddFace(mesh, {2, 1, 0});
+    }
+  }
+  return mesh;
+}
+
+// Faces round point 0 over nearly a whole turn, all in one plane.
+IndexedMesh FlatFan(size_t faces) {
+  IndexedMesh mesh;
+  mesh.Points.push_back(PointAt(0, 0, 1));
+  for (size_t i = 0; i <= faces; ++i) {
+    const double a = 6.2 * static_cast<double>(i) / static_cast<double>(faces);
+    mesh.Points.push_back(PointAt(std::cos(a), std::sin(a), 1));
+  }
+  for (uint32_t i = 0; i < faces; ++i) {
+    AddFace(mesh, {0, i + 1, i + 2});
+  }
+  return mesh;
+}
+
+// Triangles on the spine from point 0 to point 1, every other one the other way round, their
+// third points round the spine.
+IndexedMesh Book(size_t pages) {
+  IndexedMesh mesh;
+  mesh.Points = {PointAt(0, 0, 0), PointAt(0, 0, 1)};
+  for (uint32_t i = 0; i < pages; ++i) {
+    const double a = 6.28 * i / static_cast<double>(pages);
+    mesh.Points.push_back(PointAt(std::cos(a), std::sin(a), 0.5));
+    AddFace(mesh, {i % 2 == 0 ? 0u : 1u, i % 2 == 0 ? 1u : 0u, i + 2});
+  }
+  return mesh;
+}
+
+double SecondsOf(const std::function<void()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+TEST(FaceMerge, HostileShapesMergeInTimeThatGrowsAsTheFaces) {
+  struct Case {
+    const char* Name;
+    IndexedMesh Mesh;
+    size_t Polygons;  // after merging
+  } cases[] = {
+      {"400,000 repeats", Repeats(400000, false), 400000},
+      {"200,000 repeats each way", Repeats(100000, true), 200000},
+      {"a flat fan of 200,000", FlatFan(200000), 0},
+      {"200,000 pages on one spine", Book(200000), 200000},
+  };
+  for (Case& c : cases) {
+    size_t polygons = 0;
+    const double seconds = SecondsOf([&] { polygons = MergeCoplanarFaces(c.Mesh, 1e-5); });
+    EXPECT_LT(seconds, 30) << c.Name;
+    if (c.Polygons > 0) {
+      EXPECT_EQ(polygons, c.Polygons) << c.Name;
+    } else {
+      EXPECT_LT(polygons, 200000u / 10) << c.Name;  // the fan's triangles did merge
+    }
+  }
+}
+
+// The faces along one edge share one list of opposites: repeats both ways round take room as
+// their corners do, not as their square.
+TEST(EdgeOpposites, RepeatsShareTheirListsAndKeepTheirOrder) {
+  const IndexedMesh mesh = Repeats(1000, true);
+  const std::vector<bool> taken(FaceCount(mesh), true);
+  const EdgeOpposites opposites = FindEdgeOpposites(mesh, taken);
+  EXPECT_LE(opposites.ManyFaces.size(), mesh.Corners.size());
+  const uint32_t* faces = nullptr;
+  ASSERT_EQ(OppositeFaces(opposites, 0, faces), 1000u);  // face 0's edge from 0 to 1
+  for (uint32_t k = 0; k < 1000; ++k) {
+    EXPECT_EQ(faces[k], 2 * k + 1);
+  }
+  ASSERT_EQ(OppositeFaces(opposites, 3, faces), 1000u);  // face 1's edge from 2 to 1
+  EXPECT_EQ(faces[0], 0u);
+  EXPECT_EQ(faces[999], 1998u);
 }
 
 }  // namespace

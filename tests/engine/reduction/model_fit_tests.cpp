@@ -191,6 +191,35 @@ TEST(ModelFit, ReduceSimplifiesASphereUntilItFits) {
   }
 }
 
+// Repeats of a face hold no surface of their own: a triangle 5000 times over is one triangle
+// (the simplifier, given them all, stopped the program), and a triangulated cube of which every
+// face comes 100 times, too crowded at each edge to merge, is its six squares again.
+TEST(ModelFit, ReduceTakesEachRepeatedFaceOnce) {
+  const std::string dir = MakeTempDir();
+  std::string triangle = "v 0 0 1\nv 1 0 1\nv 0 1 1\n";
+  for (int i = 0; i < 5000; ++i) {
+    triangle += "f 1 2 3\n";
+  }
+  const RunResult once = ImportModel(dir, "copies.obj", triangle, {"--reduce"});
+  ASSERT_EQ(once.Status, 0) << once.Err;
+  EXPECT_NE(once.Err.find("reduced: 5000 faces -> 1 polygon, largest deviation 0 "),
+            std::string::npos)
+      << once.Err;
+  EXPECT_EQ(ReadObject(dir + "/out.3do").PolygonCount, 1);
+  const std::string cube = CubeObj();
+  const std::string faces = cube.substr(cube.find("\nf ") + 1);
+  std::string repeated = cube.substr(0, cube.find("\nf ") + 1);
+  for (int i = 0; i < 100; ++i) {
+    repeated += faces;
+  }
+  ASSERT_EQ(ImportModel(dir, "cube.obj", cube).Status, 0);
+  const std::string plain = ReadFileBytes(dir + "/out.3do");
+  const RunResult run = ImportModel(dir, "cubes.obj", repeated, {"--reduce"});
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  EXPECT_NE(run.Err.find("1200 faces -> 1200 polygons"), std::string::npos) << run.Err;
+  EXPECT_EQ(ReadFileBytes(dir + "/out.3do"), plain);
+}
+
 // A propeller of 270 faces keeps its four blades: seen along its axis, the object covers each
 // blade out to near its tip and leaves the gaps between the blades open, where a hull of the
 // model, a diamond, would cover them.

@@ -35,10 +35,11 @@ bool PictureFits(const Picture& s, const WindowGeometry& w) {
 }
 
 // Waits until the window is where it should be (or, with want empty, anywhere at 1280x960) and
-// its picture fits it; false when that does not come within five seconds.
+// its picture fits it; false when that does not come within fifteen seconds (a window manager
+// started on a busy machine can take several to place a window).
 bool SettlesAs(const XServer& x, const std::string& id, const WindowGeometry* want,
                WindowGeometry& got) {
-  const auto end = Clock::now() + std::chrono::seconds(5);
+  const auto end = Clock::now() + std::chrono::seconds(15);
   Picture s;
   while (Clock::now() < end) {
     const bool placed = WindowPlace(x, id, got) &&

@@ -3,6 +3,7 @@
 // or with --as-shown as the window shows it (640x480, as Ctrl+F5 writes it).
 #include <cmath>
 
+#include "3dotool/command_files.h"
 #include "3dotool/command_line.h"
 #include "3dotool/commands.h"
 #include "3dotool/file_guard.h"
@@ -75,16 +76,19 @@ int RunRender(const std::vector<std::string>& words) {
   }
   const std::string& in = split.Files[0];
   const std::string& out = split.Files[1];
-  if (!OutputAllowed("render", out, {in}, OutputKind::Picture,
-                     split.Options.count(ForceOption) != 0, reason)) {
-    return ReportFileError(out, reason);
+  // The picture is PNG data whatever its name: another extension would say what it is not.
+  if (!HasExtension(out, ".png")) {
+    return ReportUsageError(
+        "render: the picture's name must end in .png, the format it is "
+        "written in.");
+  }
+  if (const int status = CheckCommandOutput("render", split, OutputKind::Picture);
+      status != ExitOk) {
+    return status;
   }
   ObjectFileRead read;
-  if (!ReadObjectFile(in, read, reason)) {
-    return ReportFileError(in, reason);
-  }
-  if (!read.Load.Accepted) {
-    return ReportFileError(in, RefusalText(read.Load));
+  if (const int status = ReadLoadableObject(in, read); status != ExitOk) {
+    return status;
   }
   if (!SetUpView(split, read.Load.Object, reason)) {
     return ReportUsageError("render: " + reason);

@@ -1,5 +1,6 @@
 // 3dotool thumbnail IN.3do OUT.png [--size N]: the object as file managers show it, drawn as the
 // program's icon is, for the desktop's thumbnailer (tessaloom.thumbnailer).
+#include "3dotool/command_files.h"
 #include "3dotool/command_line.h"
 #include "3dotool/commands.h"
 #include "3dotool/file_guard.h"
@@ -52,16 +53,13 @@ int RunThumbnail(const std::vector<std::string>& words) {
   }
   const std::string& in = split.Files[0];
   const std::string& out = split.Files[1];
-  if (!OutputAllowed("thumbnail", out, {in}, OutputKind::Picture,
-                     split.Options.count(ForceOption) != 0, reason)) {
-    return ReportFileError(out, reason);
+  if (const int status = CheckCommandOutput("thumbnail", split, OutputKind::Picture);
+      status != ExitOk) {
+    return status;
   }
   ObjectFileRead read;
-  if (!ReadObjectFile(in, read, reason)) {
-    return ReportFileError(in, reason);
-  }
-  if (!read.Load.Accepted) {
-    return ReportFileError(in, RefusalText(read.Load));
+  if (const int status = ReadLoadableObject(in, read); status != ExitOk) {
+    return status;
   }
   DrawIconFrame(read.Load.Object);
   const RgbaPicture picture = ThumbnailOf(CurrentScreen(), static_cast<int>(size));
