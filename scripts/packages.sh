@@ -26,9 +26,9 @@ ensure_packages() {
 BUILD_PACKAGES=(g++ make cmake pkg-config libpng-dev libsdl2-dev libx11-dev libassimp-dev
                 libmeshoptimizer-dev)
 # What building the tests needs besides, and so configuring the build that holds them (the dev
-# preset, which scripts/run.sh builds too): GoogleTest, and GMP for the fuzz targets' exact
-# reference, which the tests replay.
-TEST_BUILD_PACKAGES=(googletest libgtest-dev libgmp-dev)
+# preset, which scripts/run.sh builds too): GoogleTest, GMP for the fuzz targets' exact
+# reference, which the tests replay, and zlib for the zip archives (3MF) they make.
+TEST_BUILD_PACKAGES=(googletest libgtest-dev libgmp-dev zlib1g-dev)
 # What running them needs besides: for the window's tests a virtual X server, a key sender and a
 # window manager to run on it.
 TEST_PACKAGES=("${TEST_BUILD_PACKAGES[@]}" xvfb xdotool xauth openbox)

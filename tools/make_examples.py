@@ -151,12 +151,19 @@ def obj_text(name, faces):
     return "\n".join(lines) + "\n"
 
 
+def z_up(point):
+    """The viewer's Y-up point as an STL holds it, Z-up (3dotool import stands it up again)."""
+    x, y, z = point
+    return (x, -z, y)
+
+
 def stl_text(name, faces):
     lines = [f"solid {name}, made by tools/make_examples.py"]
     for face in faces:
         for i in range(1, len(face) - 1):
             lines += ["  facet normal 0 0 0", "    outer loop"]
-            lines += ["      vertex %.12g %.12g %.12g" % turned(p) for p in (face[0], face[i], face[i + 1])]
+            lines += ["      vertex %.12g %.12g %.12g" % z_up(turned(p))
+                      for p in (face[0], face[i], face[i + 1])]
             lines += ["    endloop", "  endfacet"]
     return "\n".join(lines + [f"endsolid {name}"]) + "\n"
 

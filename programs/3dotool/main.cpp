@@ -5,6 +5,7 @@
 
 #include "3dotool/commands.h"
 #include "3dotool/tool_messages.h"
+#include "engine/outside/child/library_child.h"
 #include "engine/outside/outside_libraries.h"
 #include "platform/pc/program_module.h"
 
@@ -22,6 +23,7 @@ bool LoadOutsideModule(OutsideLibraries& libraries, std::string& reason) {
     reason = std::string(THREEDOTOOL_OUTSIDE_MODULE) + " is of another version of 3dotool";
     return false;
   }
+  ReadScenesInChild(libraries);
   return true;
 }
 
@@ -32,13 +34,16 @@ constexpr char HelpText[] =
     "  3dotool info FILE\n"
     "      polygons and their points, bounding box, centroid and the projection depth a\n"
     "      load gives; of a file the editor refuses, why\n"
-    "  3dotool import IN OUT.3do [--fit] [--no-merge] [--reduce] [--force]\n"
-    "      IN a model in OBJ, OFF, STL, PLY or a format of the model library (glTF, 3DS,\n"
-    "      Collada, FBX, ...), known by its content; coinciding points are joined,\n"
-    "      coplanar neighbouring faces merged into convex polygons (not with --no-merge)\n"
-    "      and flat convex faces of more than 11 points split; at most 30 polygons of at\n"
-    "      most 11 points; --reduce simplifies a larger model until it fits; --fit moves\n"
-    "      and scales the object so that the viewer shows it whole and centred\n"
+    "  3dotool import IN OUT.3do [--fit] [--no-merge] [--reduce [--max-deviation P]]\n"
+    "                [--up x|y|z|-x|-y|-z] [--4d perspective|drop] [--force]\n"
+    "      IN a model in OBJ, OFF, STL, PLY, known by its content, or a format of the\n"
+    "      model library (glTF, 3DS, Collada, FBX, AMF, 3MF, ...), read in a process of\n"
+    "      its own; coinciding points are joined, coplanar neighbouring faces merged into\n"
+    "      convex polygons (not with --no-merge) and flat convex faces of more than 11\n"
+    "      points split; at most 30 polygons of at most 11 points; --reduce writes the\n"
+    "      best 30 polygons of a larger model (--max-deviation: refused above P% off);\n"
+    "      --up names the model's up (STL, 3MF, AMF: z); --fit moves and scales the\n"
+    "      object so that the viewer shows it whole and centred\n"
     "  3dotool export IN.3do OUT [--format obj|off|stl|ply] [--force]\n"
     "      polygons as faces in the format of OUT's extension or --format, each distinct\n"
     "      point written once (STL: as triangles)\n"

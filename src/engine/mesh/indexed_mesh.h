@@ -33,6 +33,8 @@ inline size_t FaceSize(const IndexedMesh& mesh, size_t face) {
 // How much a reader may read before it refuses.
 struct ReadLimits {
   size_t MostFaces = std::numeric_limits<size_t>::max();  // refused at the face after these
+  // A model of four dimensions: its fourth coordinate dropped, not seen in perspective.
+  bool DropFourthAxis = false;
 };
 
 // The most points or corners a mesh numbers (its numbers are 32 bits).

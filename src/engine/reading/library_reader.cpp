@@ -9,7 +9,7 @@ namespace {
 // last one's.
 class MeshFromLibrary final : public LibraryMeshSink {
  public:
-  explicit MeshFromLibrary(IndexedMesh& mesh) : Mesh(mesh) {}
+  MeshFromLibrary(IndexedMesh& mesh, LibraryRead& read) : Mesh(mesh), Read(read) {}
 
   bool AddPoints(const float* xyz, size_t count, std::string& reason) override {
     First = Mesh.Points.size();
@@ -46,15 +46,24 @@ class MeshFromLibrary final : public LibraryMeshSink {
     return EndFace(Mesh, 0, ReadLimits{}, reason);
   }
 
+  void AddOpenedFile(const std::string& name) override { Read.Opened.push_back(name); }
+  void AddWords(const std::string&) override {}
+  void SetUpAxis(int axis, bool negative) override {
+    constexpr UpAxis Plus[] = {UpAxis::X, UpAxis::Y, UpAxis::Z};
+    constexpr UpAxis Minus[] = {UpAxis::MinusX, UpAxis::MinusY, UpAxis::MinusZ};
+    Read.Up = (negative ? Minus : Plus)[axis];
+  }
+
  private:
   IndexedMesh& Mesh;
+  LibraryRead& Read;
   size_t First = 0;  // the last mesh's first point
   size_t Count = 0;  // and its number of points
 };
 
 }  // namespace
 
-bool ReadLibraryMesh(const uint8_t* bytes, size_t size, IndexedMesh& mesh, std::string& format,
+bool ReadLibraryMesh(const std::string& path, IndexedMesh& mesh, LibraryRead& read,
                      std::string& reason) {
   mesh = IndexedMesh{};
   const OutsideLibraries& libraries = OutsideLibrariesInUse();
@@ -66,6 +75,6 @@ bool ReadLibraryMesh(const uint8_t* bytes, size_t size, IndexedMesh& mesh, std::
                                   whyNot + ").";
     return false;
   }
-  MeshFromLibrary sink(mesh);
-  return libraries.ReadScene(bytes, size, sink, format, reason);
+  MeshFromLibrary sink(mesh, read);
+  return libraries.ReadScene(path.c_str(), sink, read.Format, reason);
 }

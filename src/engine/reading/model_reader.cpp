@@ -1,6 +1,7 @@
 #include "engine/reading/model_reader.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/reading/library_reader.h"
 #include "engine/reading/model_format.h"
@@ -9,41 +10,26 @@ namespace {
 
 constexpr char NotAModel[] = "not a model this tool reads.";
 
-// The whole stream, for the model library, which reads nothing in pieces.
-bool ReadForLibrary(StreamBuffer& in, IndexedMesh& mesh, std::string& format, std::string& reason) {
-  const std::string tooLarge = "larger than " + std::to_string(LargestLibraryInput >> 20) +
-                               " MiB, the most this tool reads of a format it has no reader "
-                               "of its own for.";
-  if (in.Source->Size > static_cast<long long>(LargestLibraryInput)) {
-    reason = tooLarge;
+bool ReadByLibrary(ModelFile* file, IndexedMesh& mesh, std::string& format, std::string& reason) {
+  if (file == nullptr || file->Path.empty()) {
+    reason = NotAModel;
     return false;
   }
-  std::vector<uint8_t> bytes;
-  while (FillStream(in, 1) && in.End > in.Start) {
-    if (bytes.size() + (in.End - in.Start) > LargestLibraryInput) {
-      reason = tooLarge;
-      return false;
-    }
-    bytes.insert(bytes.end(), in.Bytes.begin() + static_cast<long>(in.Start),
-                 in.Bytes.begin() + static_cast<long>(in.End));
-    in.Start = in.End;
-  }
-  if (!in.Failure.empty()) {
-    reason = in.Failure;
+  LibraryRead read;
+  const bool taken = ReadLibraryMesh(file->Path, mesh, read, reason);
+  file->AlsoRead.insert(file->AlsoRead.end(), read.Opened.begin(), read.Opened.end());
+  if (!taken) {
     return false;
   }
-  std::string library;
-  if (!ReadLibraryMesh(bytes.data(), bytes.size(), mesh, library, reason)) {
-    return false;
-  }
-  format = library.empty() ? LibraryFormatName : library;
+  format = read.Format.empty() ? LibraryFormatName : read.Format;
+  file->Up = read.Up;
   return true;
 }
 
 }  // namespace
 
 bool ReadModel(ByteStream& stream, const ReadLimits& limits, IndexedMesh& mesh, std::string& format,
-               std::string& reason) {
+               std::string& reason, ModelFile* file) {
   mesh = IndexedMesh{};
   StreamBuffer in = BufferStream(stream);
   if (!FillStream(in, SniffedBytes)) {
@@ -59,8 +45,14 @@ bool ReadModel(ByteStream& stream, const ReadLimits& limits, IndexedMesh& mesh, 
   const ModelFormat* known = RecognizeModelFormat(in.Bytes.data() + in.Start, count, stream.Size);
   if (known == nullptr) {
     format = LibraryFormatName;
-    return ReadForLibrary(in, mesh, format, reason);
+    return ReadByLibrary(file, mesh, format, reason);
   }
   format = known->Name;
-  return known->Read(in, limits, mesh, reason);
+  if (!known->Read(in, limits, mesh, reason)) {
+    return false;
+  }
+  if (file != nullptr) {  // STL, of 3D printing and CAD, is Z-up
+    file->Up = std::string(known->Extensions) == ".stl" ? UpAxis::Z : UpAxis::Y;
+  }
+  return true;
 }

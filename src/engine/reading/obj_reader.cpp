@@ -10,14 +10,41 @@ namespace {
 
 bool IsObjKeyword(std::string_view word) {
   for (const char* keyword :
-       {"v",    "vt",    "vn",     "vp",     "f",          "l",        "p",      "o",
-        "g",    "s",     "mtllib", "usemtl", "usemap",     "maplib",   "cstype", "deg",
-        "curv", "curv2", "surf",   "lod",    "shadow_obj", "trace_obj"}) {
+       {"v",     "vt",       "vn",       "vp",     "f",          "l",         "p",      "o",
+        "g",     "s",        "mtllib",   "usemtl", "usemap",     "maplib",    "cstype", "deg",
+        "curv",  "curv2",    "surf",     "lod",    "shadow_obj", "trace_obj", "bmat",   "step",
+        "parm",  "trim",     "hole",     "scrv",   "sp",         "end",       "con",    "mg",
+        "bevel", "c_interp", "d_interp", "ctech",  "stech",      "call",      "csh"}) {
     if (word == keyword) {
       return true;
     }
   }
   return false;
+}
+
+bool IsLowercaseWord(std::string_view word) {
+  return !word.empty() && std::all_of(word.begin(), word.end(),
+                                      [](char c) { return (c >= 'a' && c <= 'z') || c == '_'; });
+}
+
+// Whether a line is one of another format that starts its lines with letters, as OBJ does: a
+// word OBJ has not (NFF's "from", "tess"), a face of fractions (NFF's "f" colour) or a smoothing
+// group of several numbers (NFF's "s" sphere). A line of OBJ written wrong, or of bytes that
+// are no text, is not.
+bool IsOtherFormatsLine(std::string_view line) {
+  const std::string_view first = NextWord(line);
+  if (!IsObjKeyword(first)) {
+    return IsLowercaseWord(first);
+  }
+  int count = 0;
+  for (std::string_view word = NextWord(line); !word.empty(); word = NextWord(line)) {
+    ++count;
+    if ((first == "f" || first == "l" || first == "p") &&
+        word.find('.') != std::string_view::npos) {
+      return true;
+    }
+  }
+  return first == "s" && count > 1;
 }
 
 bool IsBlank(char c) {
@@ -257,5 +284,15 @@ bool ReadObjMesh(StreamBuffer& in, const ReadLimits& limits, IndexedMesh& mesh,
 }
 
 bool LooksLikeObj(const ModelStart& start) {
-  return IsObjKeyword(FirstStartWord(start));
+  if (!IsObjKeyword(FirstStartWord(start))) {
+    return false;
+  }
+  StartLines lines = LinesOf(start);
+  std::string_view line;
+  while (NextStartLine(lines, line)) {
+    if (IsOtherFormatsLine(line)) {
+      return false;
+    }
+  }
+  return true;
 }

@@ -16,5 +16,6 @@ bool ReadObjMesh(StreamBuffer& in, const ReadLimits& limits, IndexedMesh& mesh,
                  std::string& reason);
 
 // Whether the start's first word is one of OBJ's keywords, whatever bytes follow: a file that
-// begins as an OBJ is this reader's to read, or to refuse.
+// begins as an OBJ is this reader's to read, or to refuse; unless a line of it is plainly one of
+// another format that starts its lines with letters (NFF), which the model library reads.
 bool LooksLikeObj(const ModelStart& start);

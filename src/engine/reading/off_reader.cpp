@@ -1,5 +1,8 @@
 #include "engine/reading/off_reader.h"
 
+#include <vector>
+
+#include "engine/reading/fourth_axis.h"
 #include "engine/reading/reader_reasons.h"
 #include "engine/reading/text_lines.h"
 #include "engine/reading/text_words.h"
@@ -67,8 +70,8 @@ bool SkipPreamble(TextWords& words, std::string_view& word, std::string& reason)
 }
 
 // The header word and dimension, or none; word is then the first count.
-bool ReadHeader(TextWords& words, std::string_view& word, std::string& reason) {
-  int dimensions = 3;
+bool ReadHeader(TextWords& words, std::string_view& word, int& dimensions, std::string& reason) {
+  dimensions = 3;
   bool takesDimension = false;
   if (IsOffFamilyWord(word)) {
     reason = "holds a " + std::string(word) +
@@ -87,7 +90,7 @@ bool ReadHeader(TextWords& words, std::string_view& word, std::string& reason) {
     }
     dimensions += static_cast<int>(n) - 3;
   }
-  if (dimensions != 3) {
+  if (dimensions != 3 && dimensions != 4) {
     reason = std::to_string(dimensions) + "-dimensional OFF cannot be shown.";
     return false;
   }
@@ -110,6 +113,28 @@ bool ReadCounts(TextWords& words, std::string_view first, long& points, long& fa
   }
   words.Rest = std::string_view();
   return true;
+}
+
+// Points of four coordinates, seen in three dimensions once all are read.
+bool ReadFourDimensionalPoints(TextWords& words, long count, bool dropFourth, IndexedMesh& mesh,
+                               std::string& reason) {
+  std::vector<double> xyzw;
+  for (long i = 0; i < count; ++i) {
+    if (!NextWordLine(words)) {
+      reason = "the file ends before its " + std::to_string(count) + " points.";
+      return false;
+    }
+    for (int axis = 0; axis < 4; ++axis) {
+      Real48 value;
+      bool over = false;
+      if (!ParseCoordinate(NextWord(words.Rest), value, over)) {
+        reason = AtLine(words.In->Line) + "a point of 4-dimensional OFF needs four numbers.";
+        return false;
+      }
+      xyzw.push_back(Real48ToDouble(value));
+    }
+  }
+  return AddFourDimensionalPoints(xyzw, dropFourth, mesh, reason);
 }
 
 bool ReadPoints(TextWords& words, long count, IndexedMesh& mesh, std::string& reason) {
@@ -198,7 +223,8 @@ bool ReadOffMesh(StreamBuffer& in, const ReadLimits& limits, IndexedMesh& mesh,
   std::string_view word;
   long pointCount = 0;
   long faceCount = 0;
-  if (!SkipPreamble(words, word, reason) || !ReadHeader(words, word, reason)) {
+  int dimensions = 3;
+  if (!SkipPreamble(words, word, reason) || !ReadHeader(words, word, dimensions, reason)) {
     return RefuseWithStream(in, reason);
   }
   if (word.empty() && in.Failure.empty()) {
@@ -217,7 +243,9 @@ bool ReadOffMesh(StreamBuffer& in, const ReadLimits& limits, IndexedMesh& mesh,
     reason = "more points than this tool numbers.";
     return false;
   }
-  if (!ReadPoints(words, pointCount, mesh, reason)) {
+  if (dimensions == 4
+          ? !ReadFourDimensionalPoints(words, pointCount, limits.DropFourthAxis, mesh, reason)
+          : !ReadPoints(words, pointCount, mesh, reason)) {
     return RefuseWithStream(in, reason);
   }
   for (long f = 0; f < faceCount; ++f) {

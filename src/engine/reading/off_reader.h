@@ -3,8 +3,9 @@
 // order; n takes the dimension as the next word), or missing; then the counts of points, faces
 // and (unused) edges; one point a line (x y z; the normal, colour and texture columns after them
 // are dropped), then one face a line (its number of corners n and n point numbers counted from 0,
-// anything after ignored). '#' starts a comment. A file of more or fewer than three dimensions,
-// a binary OFF and the other kinds of object of the same family are refused by name.
+// anything after ignored). '#' starts a comment. A file of four dimensions is seen in three
+// (fourth_axis.h; limits.DropFourthAxis says how); one of fewer or more, a binary OFF and the
+// other kinds of object of the same family are refused by name.
 #pragma once
 
 #include <string>

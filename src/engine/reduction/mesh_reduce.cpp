@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/mesh/face_merge.h"
 #include "engine/mesh/polygon_shape.h"
@@ -19,7 +20,6 @@ namespace {
 // A simplification that misses or adds more than this part of the model's outline is not taken
 // for it: what cannot be shown in so few polygons, such as many parts apart, loses far more.
 // A ring that keeps its hole, cut into a few strips, stays within it.
-constexpr double MostOutlineDifference = 0.15;
 
 // A large model is first simplified once to this many triangles; every try starts from there.
 constexpr size_t FirstCut = 4000;
@@ -236,8 +236,14 @@ void TryHulls(const IndexedMesh& reference, bool merge, double tolerance, Choice
 
 }  // namespace
 
-bool ReduceToFit(IndexedMesh& mesh, bool merge, double tolerance, double& deviation,
-                 double& outline, std::string& reason) {
+std::string PercentText(double part) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3g", 100 * part);
+  return text;
+}
+
+bool ReduceToFit(IndexedMesh& mesh, bool merge, double tolerance, double mostOutline,
+                 double& deviation, double& outline, std::string& reason) {
   if (OutsideLibrariesInUse().Simplify == nullptr) {
     const std::string& whyNot = WhyNoOutsideLibraries();
     reason = whyNot.empty()
@@ -289,12 +295,11 @@ bool ReduceToFit(IndexedMesh& mesh, bool merge, double tolerance, double& deviat
     return false;
   }
   outline = OutlineDifference(views, choice.Best);
-  if (outline > MostOutlineDifference) {
-    reason = "cannot be shown recognisably in " + std::to_string(MaxPolygons) +
-             " polygons: the closest of the simplifications tried misses or adds " +
-             std::to_string(static_cast<int>(std::lround(100 * outline))) +
-             "% of its outline seen from seven directions, more than " +
-             std::to_string(static_cast<int>(std::lround(100 * MostOutlineDifference))) + "%.";
+  if (outline > mostOutline) {
+    reason = "the closest of the simplifications tried into " + std::to_string(MaxPolygons) +
+             " polygons misses or adds " + PercentText(outline) +
+             "% of its outline seen from seven directions, more than the " +
+             PercentText(mostOutline) + "% of --max-deviation.";
     return false;
   }
   deviation = LargestDeviation(mesh, choice.Best);

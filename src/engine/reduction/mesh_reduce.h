@@ -15,8 +15,11 @@
 // a point of the model from the new surface, and outline the part of the model's outline that
 // the new surface misses or adds (OutlineDifference). Faces of fewer than three corners are
 // dropped. False with a reason when no simplification fits, or when the outline of the one
-// chosen differs by more than 15%: the model cannot be shown recognisably. Repeated faces and
-// faces of fewer than three distinct points are left out first (repeated_faces.h); a model that
-// then fits, merged again, is taken as it is.
-bool ReduceToFit(IndexedMesh& mesh, bool merge, double tolerance, double& deviation,
-                 double& outline, std::string& reason);
+// chosen differs by more than mostOutline (a part of 1): the user asked for no worse. Repeated
+// faces and faces of fewer than three distinct points are left out first (repeated_faces.h); a
+// model that then fits, merged again, is taken as it is.
+bool ReduceToFit(IndexedMesh& mesh, bool merge, double tolerance, double mostOutline,
+                 double& deviation, double& outline, std::string& reason);
+
+// A percentage with digits enough to tell near ones apart: "15.4", "0.82", "100".
+std::string PercentText(double part);

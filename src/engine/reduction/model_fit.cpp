@@ -51,14 +51,16 @@ bool FitModel(IndexedMesh& mesh, const FitOptions& options,
            Count(polygons, "polygon", "polygons"));
   }
   size_t split = 0;
-  if (!SplitLargeFaces(mesh, tolerance, split, reason)) {
+  // A face no polygon can hold is one more thing a reduction makes anew.
+  const bool splitWhole = SplitLargeFaces(mesh, tolerance, split, reason);
+  if (!splitWhole && !options.Reduce) {
     return false;
   }
   if (split > 0) {
     report("split " + Count(split, "face", "faces") + " of more than " + std::to_string(MaxPoints) +
            " points into convex pieces: " + Count(FaceCount(mesh), "polygon", "polygons"));
   }
-  if (FaceCount(mesh) <= static_cast<size_t>(MaxPolygons)) {
+  if (splitWhole && FaceCount(mesh) <= static_cast<size_t>(MaxPolygons)) {
     return true;
   }
   if (!options.Reduce) {
@@ -67,13 +69,19 @@ bool FitModel(IndexedMesh& mesh, const FitOptions& options,
   }
   double deviation = 0;
   double outline = 0;
-  if (!ReduceToFit(mesh, options.Merge, tolerance, deviation, outline, reason)) {
+  if (!ReduceToFit(mesh, options.Merge, tolerance, options.MostOutline, deviation, outline,
+                   reason)) {
     return false;
   }
   report("reduced: " + Count(faces, "face", "faces") + " -> " +
          Count(FaceCount(mesh), "polygon", "polygons") + ", largest deviation " +
          Figure(deviation) + " (" + Figure(size > 0 ? 100 * deviation / size : 0) +
-         "% of the model's size), outline within " + Figure(100 * outline) +
+         "% of the model's size), outline within " + PercentText(outline) +
          "% of the model's seen from seven directions");
+  if (outline > WarnedOutlineDifference) {
+    report("warning: its outline is " + PercentText(outline) + "% off, more than " +
+           PercentText(WarnedOutlineDifference) +
+           "%: the object may not be recognisable (--max-deviation P refuses above P%)");
+  }
   return true;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "engine/mesh/indexed_mesh.h"
@@ -12,9 +13,15 @@
 // in it; corners within it of a straight line lie on it.
 constexpr double CoplanarTolerance = 1e-5;
 
+// Above this part of its outline missed or added, a reduced model may not be recognised: it is
+// written all the same, with a warning.
+constexpr double WarnedOutlineDifference = 0.15;
+
 struct FitOptions {
   bool Merge = true;    // merge coplanar neighbouring faces
   bool Reduce = false;  // simplify a model that does not fit otherwise
+  // The most of its outline a reduction may miss or add (a part of 1), refused above it.
+  double MostOutline = std::numeric_limits<double>::infinity();
 };
 
 // Fits the mesh as read; each step's counts go to report, a line each. False with a reason when

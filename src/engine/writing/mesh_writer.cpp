@@ -4,6 +4,7 @@
 
 #include "engine/mesh/point_join.h"
 #include "engine/mesh/polygon_shape.h"
+#include "engine/mesh/upright.h"
 #include "engine/writing/number_text.h"
 
 namespace {
@@ -87,11 +88,14 @@ std::string WriteOffText(const IndexedMesh& mesh, const std::string& heading) {
 
 std::string WriteStlText(const IndexedMesh& mesh, const std::string& heading) {
   std::string text = "solid " + heading + "\n";
-  for (size_t f = 0; f < FaceCount(mesh); ++f) {
-    const uint32_t* loop = mesh.Corners.data() + FaceBegin(mesh, f);
-    for (size_t c = 1; c + 1 < FaceSize(mesh, f); ++c) {
-      const Point3* corners[3] = {&mesh.Points[loop[0]], &mesh.Points[loop[c]],
-                                  &mesh.Points[loop[c + 1]]};
+  // STL is Z-up where the viewer is Y-up: a quarter turn about X, exact.
+  IndexedMesh upright = mesh;
+  TurnUpright(upright, UpAxis::MinusZ);
+  for (size_t f = 0; f < FaceCount(upright); ++f) {
+    const uint32_t* loop = upright.Corners.data() + FaceBegin(upright, f);
+    for (size_t c = 1; c + 1 < FaceSize(upright, f); ++c) {
+      const Point3* corners[3] = {&upright.Points[loop[0]], &upright.Points[loop[c]],
+                                  &upright.Points[loop[c + 1]]};
       text +=
           "facet normal " + NormalText(*corners[0], *corners[1], *corners[2]) + "\nouter loop\n";
       for (const Point3* p : corners) {

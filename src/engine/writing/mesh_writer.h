@@ -12,7 +12,8 @@ std::string WriteObjText(const IndexedMesh& mesh, const std::string& heading);
 std::string WriteOffText(const IndexedMesh& mesh, const std::string& heading);
 
 // Text STL ("solid", a facet for each triangle with its normal, "endsolid"), the exact numbers
-// in full: each face as the fan of triangles from its first corner. Faces of fewer than three
+// in full, Z-up as STL is read (the object's Y up becomes Z): each face as the fan of triangles
+// from its first corner. Faces of fewer than three
 // points are left out (an STL holds triangles only).
 std::string WriteStlText(const IndexedMesh& mesh, const std::string& heading);
 

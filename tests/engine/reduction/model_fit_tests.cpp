@@ -244,8 +244,8 @@ TEST(ModelFit, ReduceKeepsTheBladesOfAPropeller) {
 }
 
 // 64 cubes apart in a lattice show 16 squares along each axis, which no 30 flat polygons can:
-// refused with the reason, and nothing written.
-TEST(ModelFit, ReduceRefusesAModelItCannotShowRecognisably) {
+// the best is written with a warning, and refused only by a --max-deviation below it.
+TEST(ModelFit, ReduceWritesItsBestAndWarnsOrRefusesByMaxDeviation) {
   std::string points;
   std::string faces;
   int count = 0;
@@ -266,16 +266,28 @@ TEST(ModelFit, ReduceRefusesAModelItCannotShowRecognisably) {
   }
   const std::string dir = MakeTempDir();
   const RunResult run = ImportModel(dir, "lattice.obj", points + faces, {"--reduce"});
-  EXPECT_EQ(run.Status, 1);
-  EXPECT_NE(run.Err.find("lattice.obj: cannot be shown recognisably in 30 polygons: the closest "
-                         "of the simplifications tried misses or adds "),
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_NE(run.Err.find("lattice.obj: warning: its outline is "), std::string::npos) << run.Err;
+  EXPECT_NE(run.Err.find("% off, more than 15%: the object may not be recognisable"),
             std::string::npos)
       << run.Err;
-  EXPECT_NE(run.Err.find("% of its outline seen from seven directions, more than 15%. Nothing was "
-                         "written."),
+  EXPECT_LE(ReadObject(dir + "/out.3do").PolygonCount, 30);
+  const std::string strict = MakeTempDir();
+  const RunResult refused =
+      ImportModel(strict, "lattice.obj", points + faces, {"--reduce", "--max-deviation", "15"});
+  EXPECT_EQ(refused.Status, 1);
+  EXPECT_NE(refused.Err.find("lattice.obj: the closest of the simplifications tried into 30 "
+                             "polygons misses or adds "),
             std::string::npos)
-      << run.Err;
-  EXPECT_FALSE(std::filesystem::exists(dir + "/out.3do"));
+      << refused.Err;
+  EXPECT_NE(refused.Err.find("% of its outline seen from seven directions, more than the 15% of "
+                             "--max-deviation. Nothing was written."),
+            std::string::npos)
+      << refused.Err;
+  EXPECT_FALSE(std::filesystem::exists(strict + "/out.3do"));
+  EXPECT_EQ(RunTool(strict, {"import", "lattice.obj", "o.3do", "--reduce", "--max-deviation", "x"})
+                .Status,
+            2);
 }
 
 // With --no-merge the reading stops at face 31: a stream that goes on for ever is refused
@@ -314,6 +326,32 @@ TEST(ModelFit, KeptFacesAreRefusedAtFace31WithoutReadingOn) {
   const RunResult run = ImportModel(dir, "in.obj", text + "f 1 2 99\n", {"--no-merge"});
   EXPECT_EQ(run.Status, 1);
   EXPECT_NE(run.Err.find("face 31 (line 34) is one too many"), std::string::npos) << run.Err;
+}
+
+}  // namespace
+
+namespace {
+
+// A flat star of 14 corners, a face no polygon can hold and none can split into convex pieces:
+// refused as it is, made anew by --reduce.
+TEST(ModelFit, ReduceMakesAnewAFaceThatCannotBeSplit) {
+  std::string star;
+  for (int k = 0; k < 14; ++k) {
+    const double r = k % 2 ? 1 : 3, a = k * M_PI / 7;
+    star += "v " + std::to_string(r * std::cos(a)) + " " + std::to_string(r * std::sin(a)) + " 0\n";
+  }
+  star += "f";
+  for (int k = 1; k <= 14; ++k) {
+    star += " " + std::to_string(k);
+  }
+  star += "\n";
+  const std::string dir = MakeTempDir();
+  EXPECT_EQ(ImportModel(dir, "star.obj", star).Status, 1);
+  const RunResult run = ImportModel(dir, "star.obj", star, {"--reduce"});
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  const Object3D o = ReadObject(dir + "/out.3do");
+  EXPECT_GE(o.PolygonCount, 2);
+  EXPECT_LE(o.PolygonCount, 30);
 }
 
 }  // namespace

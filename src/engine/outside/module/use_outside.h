@@ -7,7 +7,7 @@
 #include "engine/outside/outside_libraries.h"
 
 // The model library's reading, as OutsideLibraries::ReadScene.
-bool AssimpReadScene(const uint8_t* bytes, size_t size, LibraryMeshSink& sink, std::string& format,
+bool AssimpReadScene(const char* path, LibraryMeshSink& sink, std::string& format,
                      std::string& reason);
 
 // meshoptimizer's simplification, as OutsideLibraries::Simplify.
