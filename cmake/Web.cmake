@@ -66,6 +66,7 @@ include(cmake/WebModelLibrary.cmake)
 add_executable(tessaloom_import_library programs/web_import/main.cpp
                                         programs/web_import/with_model_library.cpp
                                         src/engine/outside/module/assimp_reader.cpp
+                                        src/engine/outside/module/model_folder_io.cpp
                                         src/engine/outside/module/meshopt_simplify.cpp)
 target_link_libraries(tessaloom_import_library PRIVATE 3dotool_commands meshoptimizer_web
                       assimp_web)

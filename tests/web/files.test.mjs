@@ -117,6 +117,7 @@ test("a file the import refuses is told why, and nothing comes in", async () => 
       bytes: "solid nothing\nendsolid nothing\n",
       told:
         "3dotool: empty.stl: read 0 faces and 0 points (text STL)\n" +
+        "3dotool: empty.stl: turned upright: z up\n" +
         "3dotool: empty.stl: no faces; an object of no polygons is not written. Nothing was written.",
     },
   ];

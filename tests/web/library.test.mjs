@@ -1,7 +1,7 @@
 // The model library's formats in the page: read by the worker's second module, fetched only for
 // a model the project's own readers do not recognise, into the bytes the desktop tool writes.
 import assert from "node:assert/strict";
-import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { test } from "node:test";
@@ -80,6 +80,16 @@ function boxCollada() {
 `;
 }
 
+// The desktop tool's lines of its refusal of the model file, the file named as the page names it.
+function nativeRefusal(file) {
+  try {
+    nativeImport(file, ["--fit", "--reduce"]);
+  } catch (error) {
+    return error.stderr.toString().trim().replaceAll(path.dirname(file) + "/", "");
+  }
+  throw new Error(file + " was imported");
+}
+
 const libraryModule = /tessaloom_import_library\.(js|wasm)$/;
 
 test("the library's formats come in as the desktop tool imports them, its module fetched only for them", async () => {
@@ -111,12 +121,12 @@ test("the library's formats come in as the desktop tool imports them, its module
     // Once for both.
     assert.equal(fetched.filter((url) => libraryModule.test(url)).length, 2);
 
-    // What neither reads is refused in the desktop tool's words, with no way left to point to.
-    const told = await dropFile(page, "box.3ds", Buffer.from([0x4d, 0x4d, 0x10, 0, 0, 0, 0, 0, 0, 0]));
-    assert.deepEqual(told, {
-      text: "3dotool: box.3ds: not a model this tool reads. Nothing was written.",
-      refused: true,
-    });
+    // What the library cannot read is refused in the desktop tool's words, with no way left to
+    // point to.
+    const broken = path.join(dir, "box.3ds");
+    writeFileSync(broken, Buffer.from([0x4d, 0x4d, 0x10, 0, 0, 0, 0, 0, 0, 0]));
+    const told = await dropFile(page, "box.3ds", readFileSync(broken));
+    assert.deepEqual(told, { text: nativeRefusal(broken), refused: true });
   } finally {
     rmSync(dir, { recursive: true, force: true });
   }
