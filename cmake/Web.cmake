@@ -51,18 +51,35 @@ add_library(meshoptimizer_web STATIC ${meshoptSources})
 target_include_directories(meshoptimizer_web SYSTEM PUBLIC ${TESSALOOM_MESHOPTIMIZER_SOURCE}/src)
 # Its own code, built as its makers build it: their warnings are not ours to fail on.
 target_compile_options(meshoptimizer_web PRIVATE -w)
-add_executable(tessaloom_import programs/web_import/main.cpp
-                                src/engine/outside/module/meshopt_simplify.cpp)
-target_link_libraries(tessaloom_import PRIVATE 3dotool_commands meshoptimizer_web)
-set_target_properties(tessaloom_import PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${site})
-target_link_options(tessaloom_import PRIVATE
+set(TESSALOOM_IMPORT_LINK_OPTIONS
     -sMODULARIZE=1
-    -sEXPORT_NAME=TessaloomImport
     -sENVIRONMENT=worker
     -sALLOW_MEMORY_GROWTH=1
     -sFORCE_FILESYSTEM=1
     "-sEXPORTED_FUNCTIONS=['_main','_ImportForPage']"
     "-sEXPORTED_RUNTIME_METHODS=['FS','ccall']")
+add_executable(tessaloom_import programs/web_import/main.cpp
+                                programs/web_import/simplifier_only.cpp
+                                src/engine/outside/module/meshopt_simplify.cpp)
+target_link_libraries(tessaloom_import PRIVATE 3dotool_commands meshoptimizer_web)
+set_target_properties(tessaloom_import PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${site})
+target_link_options(tessaloom_import PRIVATE ${TESSALOOM_IMPORT_LINK_OPTIONS}
+                    -sEXPORT_NAME=TessaloomImport)
+
+# The same import with the model library besides, in a module of its own that the worker fetches
+# only for a model the first one does not read: the library is most of its size.
+include(cmake/WebModelLibrary.cmake)
+add_executable(tessaloom_import_library programs/web_import/main.cpp
+                                        programs/web_import/with_model_library.cpp
+                                        src/engine/outside/module/assimp_reader.cpp
+                                        src/engine/outside/module/model_folder_io.cpp
+                                        src/engine/outside/module/meshopt_simplify.cpp)
+target_link_libraries(tessaloom_import_library PRIVATE 3dotool_commands meshoptimizer_web
+                      assimp_web)
+set_target_properties(tessaloom_import_library PROPERTIES SUFFIX .js
+                      RUNTIME_OUTPUT_DIRECTORY ${site})
+target_link_options(tessaloom_import_library PRIVATE ${TESSALOOM_IMPORT_LINK_OPTIONS}
+                    -sEXPORT_NAME=TessaloomImportLibrary -fexceptions)
 
 # The page around the program, and the examples a first visit finds in its folder.
 foreach(file index.html page.js page_folder.js page_keys.js page_share.js page_offline.js

@@ -43,6 +43,9 @@ PACKAGE_PACKAGES=(dpkg-dev file lintian desktop-file-utils man-db)
 # and meshoptimizer's source of the version the desktop links (for --reduce in the page's
 # import), which apt-get source unpacks with dpkg-source.
 WEB_PACKAGES=(emscripten cmake make python3 dpkg-dev libmeshoptimizer-dev)
+# And for the model library in the page's import: the versions of assimp, zlib and minizip the
+# desktop links, whose sources are fetched alike, and utf8cpp's headers, which assimp builds with.
+WEB_PACKAGES+=(libassimp-dev zlib1g-dev libminizip-dev libutfcpp-dev)
 # What its tests in a real browser need besides: Debian's chromium (playwright-core drives it).
 WEB_TEST_PACKAGES=(chromium)
 
@@ -59,13 +62,13 @@ export_web_tools() {
   export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 }
 
-# Unpacks Debian's source package PACKAGE at VERSION into the folder DEST/PACKAGE-VERSION, once,
-# and prints that folder. apt-get source runs on an apt configuration of its own (a deb-src list
+# Unpacks Debian's source package PACKAGE at VERSION into the folder DEST/PACKAGE-VERSION (the
+# version without its epoch), once, and prints that folder. apt-get source runs on an apt configuration of its own (a deb-src list
 # and its package lists under DEST), so that the machine's own sources stay as they are. Needs
 # dpkg-source (dpkg-dev).
 debian_source() {
   local package="$1" version="$2" dest="$3"
-  local unpacked="$dest/$package-$version"
+  local unpacked="$dest/$package-${version#*:}"
   if [ -f "$unpacked/.unpacked" ]; then
     echo "$unpacked"
     return 0

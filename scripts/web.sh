@@ -3,7 +3,8 @@
 #   scripts/web.sh               installs what is missing and builds the site into build-web/site:
 #                                index.html, page*.js, page.css, tessaloom.js and .wasm, the
 #                                import's worker (import_worker.js, tessaloom_import.js and
-#                                .wasm), examples/
+#                                .wasm, and tessaloom_import_library.js and .wasm with the
+#                                model library), examples/
 #   scripts/web.sh serve [PORT]  serves the built site on 127.0.0.1 (default port 8000); port 0
 #                                takes a free one, named on the first line printed
 set -euo pipefail
@@ -27,11 +28,21 @@ fi
 
 ensure_packages "${WEB_PACKAGES[@]}"
 export_web_tools
-# The page's import simplifies with the very meshoptimizer the desktop tool links: Debian's source
-# of the installed version, built by emscripten.
-meshopt_version="$(dpkg-query -W -f='${source:Version}' libmeshoptimizer-dev)"
-meshopt_source="$(debian_source meshoptimizer "$meshopt_version" "$top/build-web/sources")"
+# The page's import simplifies with the very meshoptimizer the desktop tool links, and reads the
+# model library's formats with the very assimp, zlib and minizip: Debian's source of each
+# installed version, built by emscripten.
+web_source() {
+  local package="$1" installed="$2"
+  debian_source "$package" "$(dpkg-query -W -f='${source:Version}' "$installed")" \
+    "$top/build-web/sources"
+}
+meshopt_source="$(web_source meshoptimizer libmeshoptimizer-dev)"
+assimp_source="$(web_source assimp libassimp-dev)"
+zlib_source="$(web_source zlib zlib1g-dev)"
+minizip_source="$(web_source minizip libminizip-dev)"
 cd "$top"
-cmake --preset web -DTESSALOOM_MESHOPTIMIZER_SOURCE="$meshopt_source" >/dev/null
+cmake --preset web -DTESSALOOM_MESHOPTIMIZER_SOURCE="$meshopt_source" \
+  -DTESSALOOM_ASSIMP_SOURCE="$assimp_source" -DTESSALOOM_ZLIB_SOURCE="$zlib_source" \
+  -DTESSALOOM_MINIZIP_SOURCE="$minizip_source" >/dev/null
 cmake --build --preset web -j"$(nproc)"
 echo "The site is in build-web/site; scripts/web.sh serve [PORT] serves it."

@@ -195,14 +195,6 @@ test("a model of many faces comes in through the page's worker as the desktop to
   await context.close();
 });
 
-test("a format of the model library is told to need the desktop tool", async () => {
-  const { page, context } = await served.open();
-  const told = await dropFile(page, "box.3ds", Buffer.from([0x4d, 0x4d, 0x10, 0, 0, 0, 0, 0, 0, 0]));
-  assert.equal(told.refused, true);
-  assert.match(told.text, /need the desktop tool: 3dotool import/);
-  await context.close();
-});
-
 test("the site can be installed: its manifest names it, starts it standalone, with its icons", async () => {
   const { page, context } = await served.open();
   const href = await page.getAttribute('link[rel="manifest"]', "href");

@@ -141,6 +141,11 @@ bool ReadProperty(PlyRead& read, const PlyProperty& property, Point3& point, boo
 }
 
 bool ReadElement(PlyRead& read, const PlyElement& element, const ReadLimits& limits) {
+  // An element without properties takes no bytes, whatever its count: there is nothing to read,
+  // and counting through a count the header may make as large as it likes would never end.
+  if (element.Properties.empty()) {
+    return true;
+  }
   IndexedMesh& mesh = *read.Mesh;
   for (unsigned long long i = 0; i < element.Count; ++i) {
     Point3 point;

@@ -1,8 +1,9 @@
 "use strict";
 // Models given to the page come in through 3dotool's import in a worker of its own
 // (import_worker.js), so that the page stays live however long the work takes; the worker and its
-// module are fetched at the first model. While a model is imported, its line in the list of what
-// became of the files shows the tool's last step.
+// module are fetched at the first model, the module with the model library at the first model
+// of its formats. While a model is imported, its line in the list of what became of the files
+// shows the tool's last step.
 //   tell(text, refused, changedFolder)  tells the user on the page
 //   give(bytes, name)                   hands the object file made of the model named name to
 //                                       the program, which stores it in the folder
@@ -19,11 +20,13 @@ function pageImport(tell, give) {
       .join("\n")
       .replace("--reduce simplifies the model until it fits.",
         "With \"Simplify large models\" it comes in as its best 30 polygons.");
-    if (/not a model this tool reads/.test(text)) {
+    // Without the model library's module only the project's own readers are left.
+    if (/The model library could not be fetched/.test(text)) {
       return (
         text +
-        "\nThe page reads OBJ, OFF, STL and PLY; glTF, 3DS, Collada, FBX and the model library's " +
-        "other formats need the desktop tool: 3dotool import MODEL OBJECT.3do --fit --reduce."
+        "\nWithout it the page reads OBJ, OFF, STL and PLY; glTF, 3DS, Collada, FBX and the " +
+        "model library's other formats need the desktop tool: " +
+        "3dotool import MODEL OBJECT.3do --fit --reduce."
       );
     }
     return text;

@@ -16,6 +16,8 @@ const siteFiles = [
   "import_worker.js",
   "tessaloom_import.js",
   "tessaloom_import.wasm",
+  "tessaloom_import_library.js",
+  "tessaloom_import_library.wasm",
   "tessaloom.js",
   "tessaloom.wasm",
   "manifest.webmanifest",
