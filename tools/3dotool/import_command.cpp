@@ -1,5 +1,6 @@
 // 3dotool import IN OUT.3do [--fit] [--no-merge] [--reduce [--max-deviation P]]: a model from
 // another program into an object file.
+#include <algorithm>
 #include <cstdlib>
 
 #include "3dotool/command_line.h"
@@ -79,7 +80,7 @@ bool TakeOptions(const CommandWords& split, ImportOptions& options, std::string&
 
 std::string ReadReport(const IndexedMesh& mesh, const std::string& format) {
   const size_t faces = FaceCount(mesh);
-  const size_t points = mesh.Points.size();
+  const size_t points = std::max(mesh.Points.size(), mesh.PointsRead);  // repeats included
   return "read " + std::to_string(faces) + (faces == 1 ? " face" : " faces") + " and " +
          std::to_string(points) + (points == 1 ? " point" : " points") + " (" + format + ")";
 }

@@ -18,6 +18,8 @@ struct IndexedMesh {
   std::vector<uint32_t> FaceEnds;   // face i's corners end before FaceEnds[i]
   std::vector<uint32_t> FaceLines;  // the line each face starts on (1-based); empty when the
                                     // format has no lines
+  size_t PointsRead = 0;  // of a reader that joined coinciding points as it read: the points it
+                          // read, repeats included; 0 for one that did not
 };
 
 inline size_t FaceCount(const IndexedMesh& mesh) {

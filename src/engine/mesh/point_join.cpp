@@ -74,11 +74,44 @@ std::vector<uint32_t> FirstOfEachValue(const std::vector<Point3>& points) {
   return first;
 }
 
+// A table of twice as many slots as the points it will hold, filled from them.
+void Rehash(const IndexedMesh& mesh, PointTable& table, size_t slots) {
+  table.Slots.assign(slots, NoPoint);
+  for (uint32_t p = 0; p < mesh.Points.size(); ++p) {
+    size_t slot = HashOf(mesh.Points[p]) & (slots - 1);
+    while (table.Slots[slot] != NoPoint) {
+      slot = (slot + 1) & (slots - 1);
+    }
+    table.Slots[slot] = p;
+  }
+}
+
 }  // namespace
+
+void AddJoinedCorner(IndexedMesh& mesh, PointTable& table, const Point3& point, bool over) {
+  ++mesh.PointsRead;
+  if (2 * (mesh.Points.size() + 1) > table.Slots.size()) {
+    Rehash(mesh, table, std::max<size_t>(64, 2 * table.Slots.size()));
+  }
+  const size_t mask = table.Slots.size() - 1;
+  size_t slot = HashOf(point) & mask;
+  while (table.Slots[slot] != NoPoint && !SameValue(mesh.Points[table.Slots[slot]], point)) {
+    slot = (slot + 1) & mask;
+  }
+  if (table.Slots[slot] == NoPoint) {
+    table.Slots[slot] = static_cast<uint32_t>(mesh.Points.size());
+    if (over) {
+      mesh.OverRange.push_back(static_cast<uint32_t>(mesh.Points.size()));
+    }
+    mesh.Points.push_back(point);
+  }
+  mesh.Corners.push_back(table.Slots[slot]);
+}
 
 JoinCounts JoinCoincidentPoints(IndexedMesh& mesh) {
   JoinCounts counts;
-  counts.Before = mesh.Points.size();
+  counts.Before = std::max(mesh.Points.size(), mesh.PointsRead);
+  mesh.PointsRead = 0;
   std::vector<uint32_t> same = FirstOfEachValue(mesh.Points);
   // Each value takes a new number when a corner first uses it, and keeps the point of that
   // corner.

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "engine/mesh/indexed_mesh.h"
 
@@ -15,3 +17,13 @@ struct JoinCounts {
 // Renumbers the corners onto one point for each distinct value that a face uses, in the order
 // first used; points no face uses are dropped.
 JoinCounts JoinCoincidentPoints(IndexedMesh& mesh);
+
+// Joining as a reader adds the points, for a format that repeats every corner (STL): the repeats
+// never take room, which is most of such a model's. The same points and numbers as joining after.
+struct PointTable {
+  std::vector<uint32_t> Slots;  // the mesh's points by hash, open addressing
+};
+
+// Appends a corner of the point to the mesh, and the point (with over, whether a coordinate was
+// rounded beyond the range) only when the mesh has none of its value yet.
+void AddJoinedCorner(IndexedMesh& mesh, PointTable& table, const Point3& point, bool over);

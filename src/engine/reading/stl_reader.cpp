@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/mesh/point_join.h"
 #include "engine/reading/binary_numbers.h"
 #include "engine/reading/reader_reasons.h"
 #include "engine/reading/text_lines.h"
@@ -136,13 +137,15 @@ bool ReadBinaryStlMesh(StreamBuffer& in, const ReadLimits& limits, IndexedMesh& 
                               "the file holds " + std::to_string(count) + " triangles");
     return false;
   }
-  // The count is known, and the file's size agrees with it when it is known: the arrays are
-  // made their size at once rather than copied as they grow.
+  // The count is known, and the file's size agrees with it when it is known: the arrays of
+  // the corners and faces are made their size at once rather than copied as they grow. The
+  // points are joined as they come, and of a surface there are about half as many as triangles.
   if (size >= 0) {
-    mesh.Points.reserve(3 * size_t{count});
+    mesh.Points.reserve(count / 2 + 16);
     mesh.Corners.reserve(3 * size_t{count});
     mesh.FaceEnds.reserve(count);
   }
+  PointTable table;
   for (uint32_t t = 0; t < count; ++t) {
     const uint8_t* record = nullptr;
     if (!TakeBytes(in, StlTriangleSize, record)) {
@@ -161,7 +164,7 @@ bool ReadBinaryStlMesh(StreamBuffer& in, const ReadLimits& limits, IndexedMesh& 
           return false;
         }
       }
-      AddPoint(mesh, p, over[0] || over[1] || over[2]);
+      AddJoinedCorner(mesh, table, p, over[0] || over[1] || over[2]);
     }
     if (!EndFace(mesh, 0, limits, reason)) {
       return false;

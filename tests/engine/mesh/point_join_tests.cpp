@@ -1,6 +1,8 @@
 // Joining the points of a mesh that coincide, as the import and the exports do.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "engine/mesh/point_join.h"
 #include "support/model_fixtures.h"
 
@@ -46,6 +48,46 @@ TEST(PointJoin, OverRangeMarksFollowTheirPoints) {
   JoinCoincidentPoints(mesh);
   EXPECT_EQ(FacesOf(mesh), (std::vector<std::vector<uint32_t>>{{0, 1, 1}}));
   EXPECT_EQ(mesh.OverRange, (std::vector<uint32_t>{0}));
+}
+
+// Joining as the points are read gives the mesh that joining after gives, to the byte: the
+// first of each value kept (a zero with stray bits being any zero), over-range marks and all,
+// and enough points that the table grows several times.
+TEST(PointJoin, JoiningWhileReadingIsJoiningAfter) {
+  std::vector<Point3> read;
+  std::vector<bool> over;
+  for (int i = 0; i < 3000; ++i) {
+    const int value = (i * 7919) % 701;  // repeats, in no order
+    Point3 p{Real48FromDouble(value % 3 == 0 ? 0 : value), Real48FromDouble(value / 10),
+             Real48FromDouble(-value)};
+    if (value % 3 == 0 && i % 2 == 1) {
+      p.X.Bytes[2] = 0x11;  // still zero
+    }
+    read.push_back(p);
+    over.push_back(value % 50 == 7 && i % 3 == 0);
+  }
+  IndexedMesh after;
+  IndexedMesh joined;
+  PointTable table;
+  for (size_t i = 0; i < read.size(); ++i) {
+    if (over[i]) {
+      after.OverRange.push_back(static_cast<uint32_t>(after.Points.size()));
+    }
+    after.Corners.push_back(static_cast<uint32_t>(after.Points.size()));
+    after.Points.push_back(read[i]);
+    AddJoinedCorner(joined, table, read[i], over[i]);
+  }
+  after.FaceEnds = joined.FaceEnds = {static_cast<uint32_t>(read.size())};
+  const JoinCounts afterCounts = JoinCoincidentPoints(after);
+  const JoinCounts joinedCounts = JoinCoincidentPoints(joined);
+  EXPECT_EQ(joinedCounts.Before, afterCounts.Before);
+  EXPECT_EQ(joinedCounts.After, afterCounts.After);
+  EXPECT_EQ(joined.Corners, after.Corners);
+  EXPECT_EQ(joined.OverRange, after.OverRange);
+  ASSERT_EQ(joined.Points.size(), after.Points.size());
+  for (size_t p = 0; p < after.Points.size(); ++p) {
+    EXPECT_EQ(std::memcmp(&joined.Points[p], &after.Points[p], sizeof(Point3)), 0) << p;
+  }
 }
 
 }  // namespace
