@@ -15,22 +15,31 @@ bool LoopHasEdge(const uint32_t* loop, size_t count, uint32_t a, uint32_t b) {
 }
 
 // Moves the boundaries still held to the front, once as many corners lie unused behind them as
-// are used: each boundary replaced leaves its old run behind.
+// are used: each boundary replaced leaves its old run behind. They move in place, in the order
+// they lie, so that the pool never needs a second copy of itself.
 void Compact(LoopPool& pool) {
   if (pool.Corners.size() < 2 * pool.Used + 4096) {
     return;
   }
-  std::vector<uint32_t> kept;
-  kept.reserve(2 * pool.Used);
-  for (size_t face = 0; face < pool.Start.size(); ++face) {
-    const uint32_t start = pool.Start[face];
-    if (start != NoLoop) {
-      kept.insert(kept.end(), pool.Corners.begin() + start - 2,
-                  pool.Corners.begin() + start + pool.Size[face]);
-      pool.Start[face] = static_cast<uint32_t>(kept.size() - pool.Size[face]);
+  std::vector<uint32_t> held;
+  for (uint32_t face = 0; face < pool.Start.size(); ++face) {
+    if (pool.Start[face] != NoLoop) {
+      held.push_back(face);
     }
   }
-  pool.Corners.swap(kept);
+  std::sort(held.begin(), held.end(),
+            [&pool](uint32_t a, uint32_t b) { return pool.Start[a] < pool.Start[b]; });
+  size_t end = 0;
+  for (const uint32_t face : held) {
+    const uint32_t start = pool.Start[face];
+    if (start - 2 != end) {  // never later than where it lies
+      std::copy(pool.Corners.begin() + start - 2, pool.Corners.begin() + start + pool.Size[face],
+                pool.Corners.begin() + static_cast<long>(end));
+    }
+    end += 2 + pool.Size[face];
+    pool.Start[face] = static_cast<uint32_t>(end - pool.Size[face]);
+  }
+  pool.Corners.resize(end);
 }
 
 }  // namespace
