@@ -1,6 +1,7 @@
 #include "engine/mesh/face_merge.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/mesh/edge_opposites.h"
 #include "engine/mesh/merge_loops.h"
@@ -237,6 +238,23 @@ void GatherPolygons(const Merging& m, IndexedMesh& mesh) {
   mesh.FaceLines.swap(lines);
 }
 
+bool SameBytes(const Real48& a, const Real48& b) {
+  return std::memcmp(a.Bytes, b.Bytes, sizeof a.Bytes) == 0;
+}
+
+// Whether each point comes back to its very bytes from its position (a zero with stray bits
+// would not).
+bool PointsComeBack(const std::vector<Point3>& points, const std::vector<Vec3>& positions) {
+  for (size_t p = 0; p < points.size(); ++p) {
+    if (!SameBytes(points[p].X, Real48FromDouble(positions[p].X)) ||
+        !SameBytes(points[p].Y, Real48FromDouble(positions[p].Y)) ||
+        !SameBytes(points[p].Z, Real48FromDouble(positions[p].Z))) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 size_t MergeCoplanarFaces(IndexedMesh& mesh, double tolerance) {
@@ -256,6 +274,13 @@ size_t MergeCoplanarFaces(IndexedMesh& mesh, double tolerance) {
   for (size_t p = 0; p < mesh.Points.size(); ++p) {
     m.Positions[p] = VectorOf(mesh.Points[p]);
   }
+  // While the faces merge, the points are held as their positions alone and made again from
+  // them after, one copy of them less at the height of the merge's memory.
+  const size_t points = mesh.Points.size();
+  const bool heldAsPositions = PointsComeBack(mesh.Points, m.Positions);
+  if (heldAsPositions) {
+    std::vector<Point3>().swap(mesh.Points);
+  }
   m.Loops = LoopPoolFor(faces);
   bool merged = true;
   while (merged) {
@@ -268,5 +293,13 @@ size_t MergeCoplanarFaces(IndexedMesh& mesh, double tolerance) {
   }
   m.Opposites = EdgeOpposites{};  // its memory goes back before the polygons are gathered
   GatherPolygons(m, mesh);
+  if (heldAsPositions) {
+    mesh.Points.resize(points);
+    for (size_t p = 0; p < points; ++p) {
+      const Vec3& at = m.Positions[p];
+      mesh.Points[p] =
+          Point3{Real48FromDouble(at.X), Real48FromDouble(at.Y), Real48FromDouble(at.Z)};
+    }
+  }
   return FaceCount(mesh);
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -56,6 +57,24 @@ TEST(FaceMerge, AMergedPolygonTakesItsFirstFacesPlaceAndLine) {
   EXPECT_EQ(std::count(faces[0].begin(), faces[0].end(), 1u), 0);
   EXPECT_EQ(faces[1], (std::vector<uint32_t>{0, 4, 5}));
   EXPECT_EQ(mesh.FaceLines, (std::vector<uint32_t>{10, 20}));
+}
+
+// The points come out of a merge byte for byte: a zero with stray bits too, which no position
+// gives back.
+TEST(FaceMerge, PointsKeepTheirBytes) {
+  for (const bool strayZero : {false, true}) {
+    IndexedMesh mesh =
+        MeshOf({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0.1, 0.3, 0}}, {{0, 1, 2}, {0, 2, 3}});
+    if (strayZero) {
+      mesh.Points[0].X.Bytes[4] = 0x2A;
+    }
+    const std::vector<Point3> before = mesh.Points;
+    EXPECT_EQ(MergeCoplanarFaces(mesh, 1e-9), 1u);
+    ASSERT_EQ(mesh.Points.size(), before.size());
+    for (size_t p = 0; p < before.size(); ++p) {
+      EXPECT_EQ(std::memcmp(&mesh.Points[p], &before[p], sizeof(Point3)), 0) << p << strayZero;
+    }
+  }
 }
 
 Point3 PointAt(double x, double y, double z) {
