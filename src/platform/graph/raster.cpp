@@ -229,6 +229,28 @@ void StepToNextRow(std::vector<FillEdge>& active) {
   }
 }
 
+// Rows y to last of two edges only, none starting or ending among them: the common case, kept
+// in registers. The same pixels as sorting, filling and stepping the pair a row at a time.
+void FillTwoEdges(Page& page, const ClipRect& clip, int y, int last, FillEdge& a, FillEdge& b,
+                  uint8_t colour) {
+  for (; y <= last; ++y) {
+    if (a.Whole != b.Whole ? a.Whole > b.Whole : a.Rest * b.Den > b.Rest * a.Den) {
+      std::swap(a, b);
+    }
+    const int64_t from = std::max<int64_t>(a.Whole + (a.Rest != 0), clip.X1);
+    const int64_t to = std::min<int64_t>(b.Whole, clip.X2);
+    if (from <= to) {
+      FillSpan(page, y, static_cast<int>(from), static_cast<int>(to), colour);
+    }
+    for (FillEdge* e : {&a, &b}) {
+      e->Rest += e->StepRest;
+      const int64_t carry = e->Rest >= e->Den ? 1 : 0;
+      e->Rest -= carry * e->Den;
+      e->Whole += e->StepWhole + carry;
+    }
+  }
+}
+
 bool WithinFillLimit(const RasterPoint& p) {
   return p.X > -RasterFillLimit && p.X < RasterFillLimit && p.Y > -RasterFillLimit &&
          p.Y < RasterFillLimit;
@@ -268,6 +290,15 @@ void RasterFillPolygon(Page& page, const ClipRect& clip, const RasterPoint* poin
       for (const FillEdge& e : active) {
         nextEnd = std::min(nextEnd, e.End);
       }
+    }
+    if (active.size() == 2) {
+      int64_t last = std::min<int64_t>(bottom, nextEnd - 1);
+      if (next < edges.size()) {
+        last = std::min(last, edges[next].Top - 1);
+      }
+      FillTwoEdges(page, clip, y, static_cast<int>(last), active[0], active[1], colour);
+      y = static_cast<int>(last);
+      continue;
     }
     SortCrossings(active);
     FillBetweenCrossings(page, clip, y, active, colour);
