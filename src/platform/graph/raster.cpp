@@ -64,21 +64,24 @@ void MajorAxisLine(Page& page, const ClipRect& clip, int64_t a1, int64_t b1, int
   const int64_t minorLo = xMajor ? clip.Y1 : clip.X1;
   const int64_t minorHi = xMajor ? clip.Y2 : clip.X2;
   // The minor coordinate moves one way only, at steps that come irregularly: taken without a
-  // branch, which would be mispredicted at nearly every one of them.
+  // branch, which would be mispredicted at nearly every one of them. The pixel's place is
+  // carried along with it, a row or a column a step.
   const int64_t direction = step < 0 ? -1 : 1;
+  const int64_t width = page.Width;
+  const int64_t majorStride = xMajor ? 1 : width;
+  const int64_t minorStride = (xMajor ? width : 1) * direction;
+  int64_t place = xMajor ? b * width + lo : lo * width + b;
+  uint8_t* pixels = page.Pixels.data();
   for (int64_t a = lo; a <= hi; ++a) {
     if (b >= minorLo && b <= minorHi) {
-      if (xMajor) {
-        Plot(page, static_cast<int>(a), static_cast<int>(b), colour);
-      } else {
-        Plot(page, static_cast<int>(b), static_cast<int>(a), colour);
-      }
+      pixels[place] = colour;
     }
     rest += step;
     const int64_t moved =
         direction > 0 ? static_cast<int64_t>(rest >= d) : static_cast<int64_t>(rest < 0);
     rest -= direction * moved * d;
     b += direction * moved;
+    place += majorStride + moved * minorStride;
   }
 }
 
