@@ -30,6 +30,7 @@ bool ReadMeshFile(ModelFile& model, const ReadLimits& limits, IndexedMesh& mesh,
   stream.Pull = [&file](uint8_t* into, size_t size, size_t& count, std::string& why) {
     return ReadFilePiece(file, into, size, count, why);
   };
+  stream.Restart = [&file](std::string& why) { return RestartFilePieces(file, why); };
   const bool read = ReadModel(stream, limits, mesh, format, reason, &model);
   CloseFilePieces(file);
   return read;

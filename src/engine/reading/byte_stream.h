@@ -14,6 +14,9 @@ struct ByteStream {
   // with a reason when they cannot be read.
   std::function<bool(uint8_t* into, size_t size, size_t& count, std::string& reason)> Pull;
   long long Size = -1;  // how many bytes the stream holds in all, -1 when not known
+  // Starts the stream over from its first byte; false with a reason when that fails. Empty for
+  // a stream that cannot be read twice.
+  std::function<bool(std::string& reason)> Restart;
 };
 
 // A stream over bytes in memory, which must outlive it.

@@ -152,6 +152,48 @@ bool ReadCommonVertex(const LineRest& rest, IndexedMesh& mesh) {
   return true;
 }
 
+// Whether the rest of a vertex line is three plain decimals ("-12.5", "3", at most 18 digits
+// each, a point with a digit after it, blanks between them, nothing after them), which the
+// readers above take without fail and never find beyond the 6-byte range: such a line is
+// certain to be a point without being converted.
+bool IsPlainVertex(const LineRest& rest) {
+  const char* p = rest.At;
+  for (int axis = 0; axis < 3; ++axis) {
+    if (p == rest.End || !IsBlank(*p)) {
+      return false;
+    }
+    while (p < rest.End && IsBlank(*p)) {
+      ++p;
+    }
+    if (p < rest.End && *p == '-') {
+      ++p;
+    }
+    int digits = 0;
+    for (; p < rest.End && static_cast<unsigned char>(*p - '0') < 10; ++p) {
+      ++digits;
+    }
+    if (digits == 0) {
+      return false;
+    }
+    if (p < rest.End && *p == '.') {
+      const char* point = p;
+      for (++p; p < rest.End && static_cast<unsigned char>(*p - '0') < 10; ++p) {
+        ++digits;
+      }
+      if (p == point + 1) {
+        return false;
+      }
+    }
+    if (digits > 18) {
+      return false;
+    }
+  }
+  while (p < rest.End && IsBlank(*p)) {
+    ++p;
+  }
+  return p == rest.End;
+}
+
 // The point number a corner such as "7", "7/2", "7//3" or "-1/2/3" names; false with a reason.
 bool ResolveCorner(std::string_view corner, size_t count, uint32_t& number, std::string& reason) {
   const std::string_view first = corner.substr(0, corner.find('/'));
@@ -206,13 +248,14 @@ bool TakeShortCorner(LineRest& rest, size_t count, uint32_t& number) {
   return true;
 }
 
-bool ReadFace(LineRest& rest, unsigned long line, const ReadLimits& limits, IndexedMesh& mesh,
-              std::string& reason) {
+// points: how many vertex lines have been read so far, converted or not.
+bool ReadFace(LineRest& rest, unsigned long line, const ReadLimits& limits, size_t points,
+              IndexedMesh& mesh, std::string& reason) {
   const size_t first = mesh.Corners.size();
   while (AtWord(rest)) {
     uint32_t number = 0;
-    if (!TakeShortCorner(rest, mesh.Points.size(), number) &&
-        !ResolveCorner(TakeWord(rest), mesh.Points.size(), number, reason)) {
+    if (!TakeShortCorner(rest, points, number) &&
+        !ResolveCorner(TakeWord(rest), points, number, reason)) {
       reason = AtLine(line) + reason;
       return false;
     }
@@ -247,14 +290,16 @@ bool TakeKeyword(LineRest& rest, char keyword) {
   return true;
 }
 
-}  // namespace
-
-bool ReadObjMesh(StreamBuffer& in, const ReadLimits& limits, IndexedMesh& mesh,
+// One reading of the text. With `convertPlain` false the plain vertex lines are only counted:
+// every line is checked as the full reading checks it, in the same order, so that the same
+// first fault is found, but no coordinate it cannot fail on is converted.
+bool ReadObjText(StreamBuffer& in, const ReadLimits& limits, bool convertPlain, IndexedMesh& mesh,
                  std::string& reason) {
   mesh = IndexedMesh{};
-  if (in.Source->Size >= 0) {
+  if (convertPlain && in.Source->Size >= 0) {
     ReserveForText(mesh, in.Source->Size - static_cast<long long>(in.Taken));
   }
+  size_t plain = 0;  // plain vertex lines counted, not converted
   std::string_view line;
   while (NextLine(in, line)) {
     LineRest rest{line.data(), line.data() + line.size(), ReadableEnd(in)};
@@ -262,16 +307,18 @@ bool ReadObjMesh(StreamBuffer& in, const ReadLimits& limits, IndexedMesh& mesh,
       continue;
     }
     if (TakeKeyword(rest, 'v')) {
-      if (mesh.Points.size() > MostMeshNumbers) {
+      if (mesh.Points.size() + plain > MostMeshNumbers) {
         reason = AtLine(in.Line) + "more points than this tool numbers.";
         return false;
       }
-      if (!ReadCommonVertex(rest, mesh) && !ReadVertex(rest, mesh)) {
+      if (!convertPlain && IsPlainVertex(rest)) {
+        ++plain;
+      } else if (!ReadCommonVertex(rest, mesh) && !ReadVertex(rest, mesh)) {
         reason = AtLine(in.Line) + "a point needs three numbers.";
         return false;
       }
     } else if (TakeKeyword(rest, 'f')) {
-      if (!ReadFace(rest, in.Line, limits, mesh, reason)) {
+      if (!ReadFace(rest, in.Line, limits, mesh.Points.size() + plain, mesh, reason)) {
         return false;
       }
     }
@@ -281,6 +328,25 @@ bool ReadObjMesh(StreamBuffer& in, const ReadLimits& limits, IndexedMesh& mesh,
     return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool ReadObjMesh(StreamBuffer& in, const ReadLimits& limits, IndexedMesh& mesh,
+                 std::string& reason) {
+  // A bounded face count may refuse the model before its points are ever needed: a first
+  // reading checks the text without converting them, and only a model that fits is read again.
+  const bool bounded = limits.MostFaces != ReadLimits{}.MostFaces;
+  if (bounded && in.Source->Restart && in.Taken == 0) {
+    if (!ReadObjText(in, limits, false, mesh, reason)) {
+      return false;
+    }
+    if (!in.Source->Restart(reason)) {
+      return false;
+    }
+    in = BufferStream(*in.Source);
+  }
+  return ReadObjText(in, limits, true, mesh, reason);
 }
 
 bool LooksLikeObj(const ModelStart& start) {

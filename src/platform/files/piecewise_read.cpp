@@ -57,6 +57,14 @@ bool ReadFilePiece(FilePieces& file, uint8_t* into, size_t size, size_t& count,
   }
 }
 
+bool RestartFilePieces(FilePieces& file, std::string& reason) {
+  if (lseek(file.Descriptor, 0, SEEK_SET) != 0) {
+    reason = Reason(errno);
+    return false;
+  }
+  return true;
+}
+
 void CloseFilePieces(FilePieces& file) {
   if (file.Descriptor >= 0) {
     close(file.Descriptor);

@@ -20,5 +20,8 @@ bool OpenFilePieces(const std::string& name, FilePieces& file, std::string& reas
 bool ReadFilePiece(FilePieces& file, uint8_t* into, size_t size, size_t& count,
                    std::string& reason);
 
+// Puts the reading back at the file's start; false with a reason when it cannot be.
+bool RestartFilePieces(FilePieces& file, std::string& reason);
+
 // Closes the file, if one is open.
 void CloseFilePieces(FilePieces& file);

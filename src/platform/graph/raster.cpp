@@ -64,21 +64,24 @@ void MajorAxisLine(Page& page, const ClipRect& clip, int64_t a1, int64_t b1, int
   const int64_t minorLo = xMajor ? clip.Y1 : clip.X1;
   const int64_t minorHi = xMajor ? clip.Y2 : clip.X2;
   // The minor coordinate moves one way only, at steps that come irregularly: taken without a
-  // branch, which would be mispredicted at nearly every one of them.
+  // branch, which would be mispredicted at nearly every one of them. The pixel's place is
+  // carried along with it, a row or a column a step.
   const int64_t direction = step < 0 ? -1 : 1;
+  const int64_t width = page.Width;
+  const int64_t majorStride = xMajor ? 1 : width;
+  const int64_t minorStride = (xMajor ? width : 1) * direction;
+  int64_t place = xMajor ? b * width + lo : lo * width + b;
+  uint8_t* pixels = page.Pixels.data();
   for (int64_t a = lo; a <= hi; ++a) {
     if (b >= minorLo && b <= minorHi) {
-      if (xMajor) {
-        Plot(page, static_cast<int>(a), static_cast<int>(b), colour);
-      } else {
-        Plot(page, static_cast<int>(b), static_cast<int>(a), colour);
-      }
+      pixels[place] = colour;
     }
     rest += step;
     const int64_t moved =
         direction > 0 ? static_cast<int64_t>(rest >= d) : static_cast<int64_t>(rest < 0);
     rest -= direction * moved * d;
     b += direction * moved;
+    place += majorStride + moved * minorStride;
   }
 }
 
@@ -229,6 +232,28 @@ void StepToNextRow(std::vector<FillEdge>& active) {
   }
 }
 
+// Rows y to last of two edges only, none starting or ending among them: the common case, kept
+// in registers. The same pixels as sorting, filling and stepping the pair a row at a time.
+void FillTwoEdges(Page& page, const ClipRect& clip, int y, int last, FillEdge& a, FillEdge& b,
+                  uint8_t colour) {
+  for (; y <= last; ++y) {
+    if (a.Whole != b.Whole ? a.Whole > b.Whole : a.Rest * b.Den > b.Rest * a.Den) {
+      std::swap(a, b);
+    }
+    const int64_t from = std::max<int64_t>(a.Whole + (a.Rest != 0), clip.X1);
+    const int64_t to = std::min<int64_t>(b.Whole, clip.X2);
+    if (from <= to) {
+      FillSpan(page, y, static_cast<int>(from), static_cast<int>(to), colour);
+    }
+    for (FillEdge* e : {&a, &b}) {
+      e->Rest += e->StepRest;
+      const int64_t carry = e->Rest >= e->Den ? 1 : 0;
+      e->Rest -= carry * e->Den;
+      e->Whole += e->StepWhole + carry;
+    }
+  }
+}
+
 bool WithinFillLimit(const RasterPoint& p) {
   return p.X > -RasterFillLimit && p.X < RasterFillLimit && p.Y > -RasterFillLimit &&
          p.Y < RasterFillLimit;
@@ -268,6 +293,15 @@ void RasterFillPolygon(Page& page, const ClipRect& clip, const RasterPoint* poin
       for (const FillEdge& e : active) {
         nextEnd = std::min(nextEnd, e.End);
       }
+    }
+    if (active.size() == 2) {
+      int64_t last = std::min<int64_t>(bottom, nextEnd - 1);
+      if (next < edges.size()) {
+        last = std::min(last, edges[next].Top - 1);
+      }
+      FillTwoEdges(page, clip, y, static_cast<int>(last), active[0], active[1], colour);
+      y = static_cast<int>(last);
+      continue;
     }
     SortCrossings(active);
     FillBetweenCrossings(page, clip, y, active, colour);

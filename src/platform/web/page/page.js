@@ -250,7 +250,9 @@ var Module = (function () {
     document.getElementById("served-only").hidden = false;
     hint.textContent = "Not served: see above.";
   } else {
-    keepOffline();
+    // The service worker's caching of the whole site waits for the program's start: it would
+    // share the network with the program's own files.
+    started.then(keepOffline);
     sharedObjects(started, (bytes, name) => giveFile(bytes, name, "shared"), tellFile);
   }
 

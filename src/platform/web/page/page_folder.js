@@ -200,11 +200,18 @@ function pageFolder(tellFile, onChosen) {
       if (!list.ok) {
         throw new Error(list.statusText);
       }
-      for (const name of (await list.text()).split("\n").filter((line) => line !== "")) {
-        const path = folder + "/" + name;
-        const file = await fetch("examples/" + encodeURIComponent(name));
-        if (file.ok && !FS.analyzePath(path).exists) {
-          FS.writeFile(path, new Uint8Array(await file.arrayBuffer()));
+      const names = (await list.text()).split("\n").filter((line) => line !== "");
+      // Asked for all at once, one round trip in place of one each; written in the list's order
+      // as before, the first failure among them ending it where it did.
+      const bodies = names.map((name) =>
+        fetch("examples/" + encodeURIComponent(name)).then((file) =>
+          file.ok ? file.arrayBuffer() : null));
+      bodies.forEach((body) => body.catch(() => {}));
+      for (let i = 0; i < names.length; ++i) {
+        const path = folder + "/" + names[i];
+        const body = await bodies[i];
+        if (body && !FS.analyzePath(path).exists) {
+          FS.writeFile(path, new Uint8Array(body));
         }
       }
       FS.writeFile(examplesMarker, "");
