@@ -20,13 +20,7 @@ void BM_RedrawFrameWorstCase(benchmark::State& state) {
   ParallelMode = state.range(1) != 0;
   ViewerState viewer;
   EnterViewerGraphics(viewer);
-  // A turn about the centroid, as the viewer's keys compose it.
-  Point3 c;
-  ObjectCentroid(c);
-  CurrentMatrix = IdentityMatrix;
-  ComposeTranslation(-c.X, -c.Y, -c.Z);
-  ComposeRotation(Real48FromInt(5), Real48FromInt(7), Real48FromInt(9));
-  ComposeTranslation(c.X, c.Y, c.Z);
+  ComposeTurnAboutCentroid();
   for (auto _ : state) {
     RedrawFrame(viewer);
   }

@@ -67,12 +67,7 @@ std::vector<std::vector<Span>> WorstFrameSpans(int width, int height) {
   ParallelMode = true;
   CenterX = static_cast<int16_t>((width - 1) >> 1);
   CenterY = static_cast<int16_t>((height - 1) >> 1);
-  Point3 c;
-  ObjectCentroid(c);
-  CurrentMatrix = IdentityMatrix;
-  ComposeTranslation(-c.X, -c.Y, -c.Z);
-  ComposeRotation(Real48FromInt(5), Real48FromInt(7), Real48FromInt(9));
-  ComposeTranslation(c.X, c.Y, c.Z);
+  ComposeTurnAboutCentroid();
   std::vector<std::vector<Span>> frames(Frames);
   for (std::vector<Span>& spans : frames) {
     ApplyCurrentMatrix();

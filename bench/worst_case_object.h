@@ -4,6 +4,9 @@
 
 #include <cmath>
 
+#include "geometry/centroid.h"
+#include "geometry/compose.h"
+#include "geometry/matrix.h"
 #include "model/object3d.h"
 #include "model/program_state.h"
 
@@ -21,4 +24,15 @@ inline void MakeWorstCaseObject() {
     }
   }
   ProjectionDepth = Real48FromInt(200);
+}
+
+// CurrentMatrix as the viewer's keys compose a turn about the centroid: a frame of it redrawn
+// again and again turns the object on.
+inline void ComposeTurnAboutCentroid() {
+  Point3 c;
+  ObjectCentroid(c);
+  CurrentMatrix = IdentityMatrix;
+  ComposeTranslation(-c.X, -c.Y, -c.Z);
+  ComposeRotation(Real48FromInt(5), Real48FromInt(7), Real48FromInt(9));
+  ComposeTranslation(c.X, c.Y, c.Z);
 }

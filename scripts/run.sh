@@ -15,7 +15,7 @@ cd "$top"
 cmake --preset dev >/dev/null
 cmake --build --preset dev -j"$(nproc)" --target tessaloom
 
-# A relative XDG_DATA_HOME is to be ignored, as the XDG base directory specification says.
+# A relative XDG_DATA_HOME is to be ignored, as the XDG base directories rule it.
 data="${XDG_DATA_HOME:-}"
 if [ "${data#/}" = "$data" ]; then
   data="$HOME/.local/share"

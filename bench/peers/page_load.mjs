@@ -1,10 +1,9 @@
 // The page's load to its first lit canvas beside a minimal page that draws one canvas, each on a
 // first visit (a fresh browser storage), one after the other in each round, served alike.
 // Prints "RATIO OURS_MS PEER_MS" a round. Usage: node page_load.mjs BUILD_WEB ROUNDS
-import { spawn } from "node:child_process";
 import { mkdirSync, writeFileSync } from "node:fs";
 import path from "node:path";
-import { launchBrowser } from "../../tests/web/support/site.mjs";
+import { launchBrowser, serveFolder } from "../../tests/web/support/site.mjs";
 
 const [build, rounds] = [process.argv[2], Number(process.argv[3] || 5)];
 const minimal = path.join(build, "peer");
@@ -22,22 +21,6 @@ writeFileSync(
 </script></body></html>`,
 );
 
-function serve(folder) {
-  const server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1"], {
-    cwd: folder,
-    stdio: ["ignore", "pipe", "ignore"],
-  });
-  return new Promise((resolve) => {
-    let said = "";
-    server.stdout.on("data", (chunk) => {
-      said += chunk;
-      const port = / port (\d+)/.exec(said);
-      if (port) {
-        resolve({ url: `http://127.0.0.1:${port[1]}/`, stop: () => server.kill() });
-      }
-    });
-  });
-}
 
 async function firstFrame(browser, url, ready) {
   const context = await browser.newContext();
@@ -48,7 +31,7 @@ async function firstFrame(browser, url, ready) {
   return at;
 }
 
-const site = await serve(build);
+const site = await serveFolder(build);
 const browser = await launchBrowser();
 try {
   for (let round = 0; round < rounds; round += 1) {

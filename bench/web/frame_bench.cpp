@@ -26,13 +26,7 @@ double MicrosecondsPerFrame(bool fill, bool parallel) {
   ParallelMode = parallel;
   ViewerState viewer;
   EnterViewerGraphics(viewer);
-  // A turn about the centroid, as the viewer's keys compose it.
-  Point3 c;
-  ObjectCentroid(c);
-  CurrentMatrix = IdentityMatrix;
-  ComposeTranslation(-c.X, -c.Y, -c.Z);
-  ComposeRotation(Real48FromInt(5), Real48FromInt(7), Real48FromInt(9));
-  ComposeTranslation(c.X, c.Y, c.Z);
+  ComposeTurnAboutCentroid();
   for (int i = 0; i < 50; ++i) {
     RedrawFrame(viewer);
   }

@@ -7,32 +7,16 @@
 //   and for information, the main thread's time while the main menu waits for a key.
 // Usage: node bench.mjs NATIVE_BENCH   (the native build's tessaloom_bench)
 // Exits with status 1 when a budget is missed.
-import { execFileSync, spawn } from "node:child_process";
+import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import path from "node:path";
 import { brotliCompressSync, constants, gzipSync } from "node:zlib";
-import { launchBrowser, top } from "./support/site.mjs";
+import { launchBrowser, serveFolder, top } from "./support/site.mjs";
 import { typeKeys, waitingForKey } from "./support/typist.mjs";
 
 const runs = 5;
 const build = path.join(top, "build-web");
 
-function serve(folder) {
-  const server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1"], {
-    cwd: folder,
-    stdio: ["ignore", "pipe", "ignore"],
-  });
-  return new Promise((resolve) => {
-    let said = "";
-    server.stdout.on("data", (chunk) => {
-      said += chunk;
-      const port = / port (\d+)/.exec(said);
-      if (port) {
-        resolve({ url: `http://127.0.0.1:${port[1]}/`, stop: () => server.kill() });
-      }
-    });
-  });
-}
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
@@ -107,7 +91,7 @@ const brotli = brotliCompressSync(wasm, {
   params: { [constants.BROTLI_PARAM_QUALITY]: 11 },
 }).length;
 
-const site = await serve(build);
+const site = await serveFolder(build);
 const browser = await launchBrowser();
 let missed = 0;
 try {

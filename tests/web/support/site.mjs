@@ -50,6 +50,25 @@ export function serveSite() {
   });
 }
 
+// Serves any folder on a free port of 127.0.0.1, as the benchmarks serve their pages; resolves to
+// { url, stop }.
+export function serveFolder(folder) {
+  const server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1"], {
+    cwd: folder,
+    stdio: ["ignore", "pipe", "ignore"],
+  });
+  return new Promise((resolve) => {
+    let said = "";
+    server.stdout.on("data", (chunk) => {
+      said += chunk;
+      const port = / port (\d+)/.exec(said);
+      if (port) {
+        resolve({ url: `http://127.0.0.1:${port[1]}/`, stop: () => server.kill() });
+      }
+    });
+  });
+}
+
 export function launchBrowser() {
   // As root, chromium runs only without its sandbox; playwright passes --no-sandbox for it.
   return chromium.launch({ executablePath: chromiumPath(), chromiumSandbox: false });
