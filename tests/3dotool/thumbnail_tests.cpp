@@ -30,15 +30,20 @@ std::vector<uint8_t> FrameWithBox(int left, int top, int right, int bottom) {
   return pixels;
 }
 
-TEST(Thumbnail, CutsTheObjectToASquareAsShownWithTheBackgroundClear) {
-  // 200 pixels wide and 146 rows high: square as the window shows it (146 x 480 / 350 = 200).
-  const std::vector<uint8_t> pixels = FrameWithBox(200, 120, 399, 265);
+// The viewer's 640x350 screen showing pixels.
+ScreenFrame ViewerFrameOf(const std::vector<uint8_t>& pixels) {
   ScreenFrame frame;
   frame.Graphics = true;
   frame.Width = 640;
   frame.Height = 350;
   frame.Pixels = pixels.data();
-  const RgbaPicture picture = ThumbnailOf(frame, 64);
+  return frame;
+}
+
+TEST(Thumbnail, CutsTheObjectToASquareAsShownWithTheBackgroundClear) {
+  // 200 pixels wide and 146 rows high: square as the window shows it (146 x 480 / 350 = 200).
+  const std::vector<uint8_t> pixels = FrameWithBox(200, 120, 399, 265);
+  const RgbaPicture picture = ThumbnailOf(ViewerFrameOf(pixels), 64);
   ASSERT_EQ(picture.Width, 64);
   ASSERT_EQ(picture.Height, 64);
   const auto at = [&picture](int x, int y) { return picture.Pixels[y * 64 + x]; };
@@ -68,12 +73,7 @@ TEST(Thumbnail, CutsTheObjectToASquareAsShownWithTheBackgroundClear) {
 
 TEST(Thumbnail, OfNothingBelowTheBannerIsClear) {
   const std::vector<uint8_t> pixels = FrameWithBox(0, 0, -1, -1);
-  ScreenFrame frame;
-  frame.Graphics = true;
-  frame.Width = 640;
-  frame.Height = 350;
-  frame.Pixels = pixels.data();
-  const RgbaPicture picture = ThumbnailOf(frame, 16);
+  const RgbaPicture picture = ThumbnailOf(ViewerFrameOf(pixels), 16);
   EXPECT_EQ(picture.Pixels, std::vector<uint32_t>(16 * 16, 0));
 }
 
