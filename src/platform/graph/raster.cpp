@@ -35,6 +35,55 @@ void FillSpan(Page& page, int y, int xa, int xb, uint8_t colour) {
   std::memset(row + xa, colour, static_cast<size_t>(xb - xa + 1));
 }
 
+// The count pixels of a line from place, at minor coordinate b. The moves come at irregular steps,
+// so they are taken without a branch, which would be mispredicted at nearly every one of them: a
+// mask of the remainder's sign, all ones where a move is due, picks what changes. The pixel's
+// place is carried along, a row or a column a move. clip, when given, is tested at every pixel.
+void StepLine(uint8_t* pixels, int64_t place, int64_t b, int64_t direction, int64_t due,
+              int64_t rise, int64_t d, int64_t count, int64_t majorStride, int64_t minorStride,
+              const ClipRect* clip, bool xMajor, uint8_t colour) {
+  if (clip == nullptr) {
+    for (int64_t k = 0; k < count; ++k) {
+      pixels[place] = colour;
+      due += rise;
+      const int64_t move = ~(due >> 63);
+      due -= move & d;
+      place += majorStride + (move & minorStride);
+    }
+    return;
+  }
+  const int64_t minorLo = xMajor ? clip->Y1 : clip->X1;
+  const int64_t minorHi = xMajor ? clip->Y2 : clip->X2;
+  for (int64_t k = 0; k < count; ++k) {
+    if (b >= minorLo && b <= minorHi) {
+      pixels[place] = colour;
+    }
+    due += rise;
+    const int64_t move = ~(due >> 63);
+    due -= move & d;
+    place += majorStride + (move & minorStride);
+    b += move & direction;
+  }
+}
+
+// The minor coordinate of a line at a along its major axis, a1 <= a <= a2: b(a) = b1 + floor(N /
+// D) with N = 2 db (a - a1) + da and D = 2 da, and the remainder N - floor(N / D) D. At either
+// end the quotient is 0 or db and the remainder da, with no division.
+struct MinorPlace {
+  int64_t B, Rest;
+};
+MinorPlace MinorAt(int64_t a1, int64_t b1, int64_t a2, int64_t b2, int64_t a) {
+  const int64_t da = a2 - a1;
+  if (a == a1 || a == a2) {
+    return MinorPlace{a == a1 ? b1 : b2, da};
+  }
+  const Wide den = Wide{2} * da;
+  const Wide first = Wide{2} * (b2 - b1) * (a - a1) + da;
+  const Wide quotient = FloorDiv<Wide>(first, den);
+  return MinorPlace{static_cast<int64_t>(b1 + quotient),
+                    static_cast<int64_t>(first - quotient * den)};
+}
+
 // The pixels of a line are a function of its end points alone: along the major axis every step
 // is lit, and the minor coordinate is the exact one rounded half up. So the loop can start and
 // stop at the clip edges without changing a pixel.
@@ -51,38 +100,27 @@ void MajorAxisLine(Page& page, const ClipRect& clip, int64_t a1, int64_t b1, int
   if (lo > hi) {
     return;
   }
-  // b(a) = b1 + floor(N / D) with N = 2 db (a - a1) + da and D = 2 da: one exact division at the
-  // first step, then N grows by 2 db a step, which moves the quotient by at most one.
-  const Wide den = da == 0 ? 1 : Wide{2} * da;
-  const Wide first = da == 0 ? 0 : Wide{2} * db * (lo - a1) + da;
-  Wide quotient = FloorDiv<Wide>(first, den);
-  int64_t rest = static_cast<int64_t>(first - quotient * den);
-  const int64_t d = static_cast<int64_t>(den);
-  const int64_t step = da == 0 ? 0 : 2 * db;
-  int64_t b = static_cast<int64_t>(
-      std::max<Wide>(std::min<Wide>(b1 + quotient, INT64_MAX / 4), INT64_MIN / 4));
+  const MinorPlace start = MinorAt(a1, b1, a2, b2, lo);
+  const int64_t d = da == 0 ? 1 : 2 * da;
+  const int64_t step = 2 * db;
+  const int64_t b = start.B;
+  const int64_t rest = start.Rest;
   const int64_t minorLo = xMajor ? clip.Y1 : clip.X1;
   const int64_t minorHi = xMajor ? clip.Y2 : clip.X2;
-  // The minor coordinate moves one way only, at steps that come irregularly: taken without a
-  // branch, which would be mispredicted at nearly every one of them. The pixel's place is
-  // carried along with it, a row or a column a step.
   const int64_t direction = step < 0 ? -1 : 1;
   const int64_t width = page.Width;
   const int64_t majorStride = xMajor ? 1 : width;
   const int64_t minorStride = (xMajor ? width : 1) * direction;
-  int64_t place = xMajor ? b * width + lo : lo * width + b;
-  uint8_t* pixels = page.Pixels.data();
-  for (int64_t a = lo; a <= hi; ++a) {
-    if (b >= minorLo && b <= minorHi) {
-      pixels[place] = colour;
-    }
-    rest += step;
-    const int64_t moved =
-        direction > 0 ? static_cast<int64_t>(rest >= d) : static_cast<int64_t>(rest < 0);
-    rest -= direction * moved * d;
-    b += direction * moved;
-    place += majorStride + moved * minorStride;
-  }
+  // The remainder seen from the side the minor coordinate moves to, less one whole: a move is due
+  // when it reaches 0, whichever the direction.
+  const int64_t due = (direction > 0 ? rest : d - 1 - rest) - d;
+  const int64_t place = xMajor ? b * width + lo : lo * width + b;
+  // The minor coordinate moves one way only, so when both ends lie within the clip every pixel
+  // does, and none needs its own test.
+  const int64_t bLast = MinorAt(a1, b1, a2, b2, hi).B;
+  const bool inside = std::min(b, bLast) >= minorLo && std::max(b, bLast) <= minorHi;
+  StepLine(page.Pixels.data(), place, b, direction, due, step < 0 ? -step : step, d, hi - lo + 1,
+           majorStride, minorStride, inside ? nullptr : &clip, xMajor, colour);
 }
 
 }  // namespace
