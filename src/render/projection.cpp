@@ -34,23 +34,46 @@ Real48 TimesOne(Real48 value) {
 
 }  // namespace
 
+namespace {
+
+// X * f and Y * f, as the 6-byte products give them.
+struct Offsets {
+  Real48 DX, DY;
+};
+
+Offsets OffsetsOf(const Point3& P) {
+  const bool byOne = ParallelMode || P.Z == Real48FromInt(0);
+  const Real48 f = byOne ? Real48{} : ProjectionDepth / P.Z;
+  return Offsets{byOne ? TimesOne(P.X) : P.X * f, byOne ? TimesOne(P.Y) : P.Y * f};
+}
+
+// The pixel of the offsets, and whether it needed no clamping.
+bool RoundedPixel(const Offsets& o, ScreenPoint& pixel) {
+  const int64_t x = CenterX + RoundTo32(o.DX);
+  const int64_t y = CenterY - RoundTo32(o.DY);
+  pixel.X = To16(x);
+  pixel.Y = To16(y);
+  // A rounding clamped to 32 bits lies far beyond 16 bits, so the two tests catch it too.
+  return Fits16(x) && Fits16(y);
+}
+
+}  // namespace
+
 ScreenPoint ProjectPoint(const Point3& P) {
-  return ProjectExactly(P).Rounded;
+  ScreenPoint pixel;
+  RoundedPixel(OffsetsOf(P), pixel);
+  return pixel;
+}
+
+bool ProjectFitting(const Point3& P, ScreenPoint& pixel) {
+  return RoundedPixel(OffsetsOf(P), pixel);
 }
 
 ExactPoint ProjectExactly(const Point3& P) {
-  const bool byOne = ParallelMode || P.Z == Real48FromInt(0);
-  const Real48 f = byOne ? Real48{} : ProjectionDepth / P.Z;
-  const Real48 dx = byOne ? TimesOne(P.X) : P.X * f;
-  const Real48 dy = byOne ? TimesOne(P.Y) : P.Y * f;
-  const int64_t x = CenterX + RoundTo32(dx);
-  const int64_t y = CenterY - RoundTo32(dy);
+  const Offsets o = OffsetsOf(P);
   ExactPoint e;
-  e.X = static_cast<long double>(CenterX) + Real48ToDouble(dx);
-  e.Y = static_cast<long double>(CenterY) - Real48ToDouble(dy);
-  e.Rounded.X = To16(x);
-  e.Rounded.Y = To16(y);
-  // A rounding clamped to 32 bits lies far beyond 16 bits, so the two tests catch it too.
-  e.Fits = Fits16(x) && Fits16(y);
+  e.X = static_cast<long double>(CenterX) + Real48ToDouble(o.DX);
+  e.Y = static_cast<long double>(CenterY) - Real48ToDouble(o.DY);
+  e.Fits = RoundedPixel(o, e.Rounded);
   return e;
 }
