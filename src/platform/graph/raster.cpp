@@ -232,62 +232,63 @@ std::vector<FillEdge> FillEdges(const RasterPoint* points, int count, int top) {
   return edges;
 }
 
-// Orders the crossings of a row by their exact x. There are few, and nearly in order from the
-// row before: an insertion sort.
-void SortCrossings(std::vector<FillEdge>& active) {
-  for (size_t i = 1; i < active.size(); ++i) {
-    for (size_t k = i; k > 0; --k) {
-      const FillEdge& a = active[k - 1];
-      const FillEdge& b = active[k];
-      const bool after = a.Whole != b.Whole ? a.Whole > b.Whole : a.Rest * b.Den > b.Rest * a.Den;
-      if (!after) {
-        break;
-      }
-      std::swap(active[k - 1], active[k]);
-    }
-  }
-}
-
-// Between each odd crossing and the next, every pixel whose centre lies on or inside them.
-void FillBetweenCrossings(Page& page, const ClipRect& clip, int y,
-                          const std::vector<FillEdge>& active, uint8_t colour) {
-  for (size_t k = 0; k + 1 < active.size(); k += 2) {
-    const int64_t from = std::max<int64_t>(active[k].Whole + (active[k].Rest != 0), clip.X1);
-    const int64_t to = std::min<int64_t>(active[k + 1].Whole, clip.X2);
-    if (from <= to) {
-      FillSpan(page, y, static_cast<int>(from), static_cast<int>(to), colour);
-    }
-  }
+// Whether crossing a lies right of crossing b, by their exact x.
+bool RightOf(const FillEdge& a, const FillEdge& b) {
+  return a.Whole != b.Whole ? a.Whole > b.Whole : a.Rest * b.Den > b.Rest * a.Den;
 }
 
 // The carry comes at irregular rows; taken without a branch, which would mispredict at most.
-void StepToNextRow(std::vector<FillEdge>& active) {
-  for (FillEdge& e : active) {
-    e.Rest += e.StepRest;
-    const int64_t carry = e.Rest >= e.Den ? 1 : 0;
-    e.Rest -= carry * e.Den;
-    e.Whole += e.StepWhole + carry;
+void StepToNextRow(FillEdge& e) {
+  e.Rest += e.StepRest;
+  const int64_t carry = e.Rest >= e.Den ? 1 : 0;
+  e.Rest -= carry * e.Den;
+  e.Whole += e.StepWhole + carry;
+}
+
+// The pixels of row from an odd crossing to the next, every one whose centre lies on or between
+// them.
+void FillBetween(uint8_t* row, const ClipRect& clip, const FillEdge& a, const FillEdge& b,
+                 uint8_t colour) {
+  const int64_t from = std::max<int64_t>(a.Whole + (a.Rest != 0), clip.X1);
+  const int64_t to = std::min<int64_t>(b.Whole, clip.X2);
+  if (from <= to) {
+    std::memset(row + from, colour, static_cast<size_t>(to - from + 1));
   }
 }
 
-// Rows y to last of two edges only, none starting or ending among them: the common case, kept
-// in registers. The same pixels as sorting, filling and stepping the pair a row at a time.
-void FillTwoEdges(Page& page, const ClipRect& clip, int y, int last, FillEdge& a, FillEdge& b,
-                  uint8_t colour) {
-  for (; y <= last; ++y) {
-    if (a.Whole != b.Whole ? a.Whole > b.Whole : a.Rest * b.Den > b.Rest * a.Den) {
+// Rows y to last of two edges only: the common case, kept in registers.
+void FillTwoEdges(uint8_t* row, int64_t width, const ClipRect& clip, int y, int last, FillEdge& a,
+                  FillEdge& b, uint8_t colour) {
+  for (; y <= last; ++y, row += width) {
+    if (RightOf(a, b)) {
       std::swap(a, b);
     }
-    const int64_t from = std::max<int64_t>(a.Whole + (a.Rest != 0), clip.X1);
-    const int64_t to = std::min<int64_t>(b.Whole, clip.X2);
-    if (from <= to) {
-      FillSpan(page, y, static_cast<int>(from), static_cast<int>(to), colour);
+    FillBetween(row, clip, a, b, colour);
+    StepToNextRow(a);
+    StepToNextRow(b);
+  }
+}
+
+// Rows y to last of the count active edges, none starting or ending among them. The crossings
+// are ordered by their exact x at each row: there are few, and nearly in order from the row
+// before, so by insertion.
+void FillRows(uint8_t* row, int64_t width, const ClipRect& clip, int y, int last, FillEdge* active,
+              size_t count, uint8_t colour) {
+  if (count == 2) {
+    FillTwoEdges(row, width, clip, y, last, active[0], active[1], colour);
+    return;
+  }
+  for (; y <= last; ++y, row += width) {
+    for (size_t i = 1; i < count; ++i) {
+      for (size_t k = i; k > 0 && RightOf(active[k - 1], active[k]); --k) {
+        std::swap(active[k - 1], active[k]);
+      }
     }
-    for (FillEdge* e : {&a, &b}) {
-      e->Rest += e->StepRest;
-      const int64_t carry = e->Rest >= e->Den ? 1 : 0;
-      e->Rest -= carry * e->Den;
-      e->Whole += e->StepWhole + carry;
+    for (size_t k = 0; k + 1 < count; k += 2) {
+      FillBetween(row, clip, active[k], active[k + 1], colour);
+    }
+    for (size_t k = 0; k < count; ++k) {
+      StepToNextRow(active[k]);
     }
   }
 }
@@ -318,6 +319,8 @@ void RasterFillPolygon(Page& page, const ClipRect& clip, const RasterPoint* poin
   // The first row at which an active edge ends: the active edges are looked through for the
   // ones to drop only there, not at every row.
   int64_t nextEnd = INT64_MAX;
+  uint8_t* pixels = page.Pixels.data();
+  const int64_t width = page.Width;
   for (int y = top; y <= bottom; ++y) {
     while (next < edges.size() && edges[next].Top <= y) {
       nextEnd = std::min(nextEnd, edges[next].End);
@@ -332,17 +335,13 @@ void RasterFillPolygon(Page& page, const ClipRect& clip, const RasterPoint* poin
         nextEnd = std::min(nextEnd, e.End);
       }
     }
-    if (active.size() == 2) {
-      int64_t last = std::min<int64_t>(bottom, nextEnd - 1);
-      if (next < edges.size()) {
-        last = std::min(last, edges[next].Top - 1);
-      }
-      FillTwoEdges(page, clip, y, static_cast<int>(last), active[0], active[1], colour);
-      y = static_cast<int>(last);
-      continue;
+    // Up to the row before the next edge starts or an active one ends.
+    int64_t last = std::min<int64_t>(bottom, nextEnd - 1);
+    if (next < edges.size()) {
+      last = std::min(last, edges[next].Top - 1);
     }
-    SortCrossings(active);
-    FillBetweenCrossings(page, clip, y, active, colour);
-    StepToNextRow(active);
+    FillRows(pixels + y * width, width, clip, y, static_cast<int>(last), active.data(),
+             active.size(), colour);
+    y = static_cast<int>(last);
   }
 }
