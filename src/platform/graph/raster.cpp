@@ -35,23 +35,29 @@ void FillSpan(Page& page, int y, int xa, int xb, uint8_t colour) {
   std::memset(row + xa, colour, static_cast<size_t>(xb - xa + 1));
 }
 
-// The count pixels of a line from place, at minor coordinate b. The moves come at irregular steps,
-// so they are taken without a branch, which would be mispredicted at nearly every one of them: a
-// mask of the remainder's sign, all ones where a move is due, picks what changes. The pixel's
-// place is carried along, a row or a column a move. clip, when given, is tested at every pixel.
+// The count pixels of a line from place, at minor coordinate b. The pixel's place is carried
+// along, a row or a column a move. clip, when given, is tested at every pixel.
 void StepLine(uint8_t* pixels, int64_t place, int64_t b, int64_t direction, int64_t due,
               int64_t rise, int64_t d, int64_t count, int64_t majorStride, int64_t minorStride,
               const ClipRect* clip, bool xMajor, uint8_t colour) {
   if (clip == nullptr) {
+    // The two remainders a step may leave are made side by side and the move picks one. The
+    // compiler is told that the move goes either way as often: what it then makes measured
+    // faster than masks, a line's moves repeating in a pattern that the processor predicts.
+    const int64_t fall = rise - d;
+    const int64_t movedStride = majorStride + minorStride;
     for (int64_t k = 0; k < count; ++k) {
       pixels[place] = colour;
-      due += rise;
-      const int64_t move = ~(due >> 63);
-      due -= move & d;
-      place += majorStride + (move & minorStride);
+      const int64_t kept = due + rise;
+      const int64_t moved = due + fall;
+      const bool move = __builtin_expect_with_probability(kept >= 0, 1, 0.5);
+      due = move ? moved : kept;
+      place += move ? movedStride : majorStride;
     }
     return;
   }
+  // The moves taken without a branch: a mask of the remainder's sign, all ones where a move is
+  // due, picks what changes.
   const int64_t minorLo = xMajor ? clip->Y1 : clip->X1;
   const int64_t minorHi = xMajor ? clip->Y2 : clip->X2;
   for (int64_t k = 0; k < count; ++k) {
