@@ -223,12 +223,18 @@ std::vector<FillEdge> FillEdges(const RasterPoint* points, int count, int top) {
     e.Top = std::max<int64_t>(p.Y, top);
     e.End = q.Y;
     e.Den = int64_t{q.Y} - p.Y;
-    const int64_t dx = int64_t{q.X} - p.X;
-    e.StepWhole = FloorDiv<int64_t>(dx, e.Den);
+    // Within the fill's limit dx and the rows fit 32 bits, whose division is the faster.
+    const int32_t dx = q.X - p.X;
+    e.StepWhole = FloorDiv<int32_t>(dx, static_cast<int32_t>(e.Den));
     e.StepRest = dx - e.StepWhole * e.Den;
-    const int64_t num = int64_t{p.X} * e.Den + (e.Top - p.Y) * dx;
-    e.Whole = FloorDiv<int64_t>(num, e.Den);
-    e.Rest = num - e.Whole * e.Den;
+    // An edge that starts within the clip starts at its end point, with no division.
+    e.Whole = p.X;
+    e.Rest = 0;
+    if (e.Top != p.Y) {
+      const int64_t num = int64_t{p.X} * e.Den + (e.Top - p.Y) * dx;
+      e.Whole = FloorDiv<int64_t>(num, e.Den);
+      e.Rest = num - e.Whole * e.Den;
+    }
     if (e.Top < e.End) {
       edges.push_back(e);
     }
@@ -263,8 +269,11 @@ void FillBetween(uint8_t* row, const ClipRect& clip, const FillEdge& a, const Fi
 }
 
 // Rows y to last of two edges only: the common case, kept in registers.
-void FillTwoEdges(uint8_t* row, int64_t width, const ClipRect& clip, int y, int last, FillEdge& a,
-                  FillEdge& b, uint8_t colour) {
+void FillTwoEdges(uint8_t* row, int64_t width, const ClipRect& clip, int y, int last,
+                  FillEdge& first, FillEdge& second, uint8_t colour) {
+  // Copies, which no span written can reach, so they stay in registers from row to row.
+  FillEdge a = first;
+  FillEdge b = second;
   for (; y <= last; ++y, row += width) {
     if (RightOf(a, b)) {
       std::swap(a, b);
@@ -273,6 +282,8 @@ void FillTwoEdges(uint8_t* row, int64_t width, const ClipRect& clip, int y, int 
     StepToNextRow(a);
     StepToNextRow(b);
   }
+  first = a;
+  second = b;
 }
 
 // Rows y to last of the count active edges, none starting or ending among them. The crossings
