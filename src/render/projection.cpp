@@ -6,13 +6,29 @@
 
 #include "model/program_state.h"
 #include "model/real48.h"
+#include "model/real48_words.h"
 
 namespace {
 
+// The nearest integer, halves away from zero, as Real48Round gives it. A magnitude below 2^31,
+// a screen's coordinates among them, is rounded here on its mantissa, without the call.
+int64_t Rounded(Real48 value) {
+  const real48_words::Parts p = real48_words::Unpack(Real48Word(value));
+  const int power = p.Biased - 129;  // the value is the mantissa times 2^(power - 39)
+  if (p.Biased == 0 || power < -1) {
+    return 0;  // below one half
+  }
+  if (power > 30) {
+    return Real48Round(value);
+  }
+  const int shift = real48_words::Bits - 1 - power;
+  const auto magnitude = static_cast<int64_t>((p.Mantissa + (uint64_t{1} << (shift - 1))) >> shift);
+  return p.Sign != 0 ? -magnitude : magnitude;
+}
+
 // R: the nearest integer as a 32-bit number, halves away from zero.
 int64_t RoundTo32(Real48 value) {
-  const long rounded = Real48Round(value);
-  return std::clamp<int64_t>(rounded, std::numeric_limits<int32_t>::min(),
+  return std::clamp<int64_t>(Rounded(value), std::numeric_limits<int32_t>::min(),
                              std::numeric_limits<int32_t>::max());
 }
 
