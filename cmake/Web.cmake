@@ -37,7 +37,7 @@ set(TESSALOOM_WEB_LINK_OPTIONS
     -sALLOW_MEMORY_GROWTH=1
     -lidbfs.js
     -sFORCE_FILESYSTEM=1
-    "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency']")
+    "-sEXPORTED_RUNTIME_METHODS=['FS']")
 target_link_options(tessaloom PRIVATE ${TESSALOOM_WEB_LINK_OPTIONS})
 
 # The import in a worker: 3dotool's import command with --reduce's simplifier.

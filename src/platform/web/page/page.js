@@ -14,6 +14,8 @@
 //                holds for it
 //   turns        how many turns the program has given the browser
 //   firstFrameAt the moment (performance.now()) the first picture was put on the canvas
+//   folderReady  the folder is filled from the browser's storage and is the program's current
+//                one (the Objects list shows it)
 //   told         what became of each file given to the page: { text, refused }
 //   lines        the lines the program wrote; exitStatus once it has ended
 
@@ -35,6 +37,16 @@ var Module = (function () {
   const started = new Promise((resolve) => {
     markStarted = resolve;
   });
+  let markShown;
+  const shown = new Promise((resolve) => {
+    markShown = resolve;
+  });
+  // The folder opens while the program starts. Until it is open the program is given no key and
+  // no file, so it stays on its title screen, which reads and writes none.
+  let markFolderOpen;
+  const folderOpen = new Promise((resolve) => {
+    markFolderOpen = resolve;
+  });
 
   const status = {
     state: "loading",
@@ -44,6 +56,7 @@ var Module = (function () {
     },
     turns: 0,
     firstFrameAt: null,
+    folderReady: false,
     told: [],
     lines: [],
     exitStatus: null,
@@ -68,7 +81,14 @@ var Module = (function () {
     }
   }
 
+  function newsWaiting() {
+    return status.folderReady && (keys.length > 0 || files.length > 0);
+  }
+
   function wakeProgram() {
+    if (!newsWaiting()) {
+      return;
+    }
     const wakeUp = wake;
     wake = null;
     if (wakeUp) {
@@ -243,6 +263,10 @@ var Module = (function () {
   }
 
   const folder = pageFolder(tellFile, () => screen.focus());
+  folderOpen.then(() => {
+    status.folderReady = true;
+    wakeProgram();
+  });
   const imports = pageImport(tellFile, (bytes, name) => giveFile(bytes, name, "imported"));
   watchPage();
   if (location.protocol === "file:") {
@@ -250,16 +274,16 @@ var Module = (function () {
     document.getElementById("served-only").hidden = false;
     hint.textContent = "Not served: see above.";
   } else {
-    // The service worker's caching of the whole site waits for the program's start: it would
-    // share the network with the program's own files.
-    started.then(keepOffline);
+    // The service worker's caching of the whole site waits for the first picture and the folder:
+    // it would share the network with the program's own files and the examples.
+    Promise.all([shown, folderOpen]).then(keepOffline);
     sharedObjects(started, (bytes, name) => giveFile(bytes, name, "shared"), tellFile);
   }
 
   return {
     print: (line) => say(line, false),
     printErr: (line) => say(line, true),
-    preRun: [() => folder.open()],
+    preRun: [() => folder.open().then(markFolderOpen)],
     onRuntimeInitialized: () => markStarted(),
     // Also called when main returns into the browser at the program's first turn, asleep.
     quit: (exitStatus, toThrow) => {
@@ -283,6 +307,7 @@ var Module = (function () {
         context.putImageData(image, 0, 0);
         if (status.firstFrameAt === null) {
           status.firstFrameAt = performance.now();
+          markShown();
         }
       },
       status(state, keysWaiting) {
@@ -296,12 +321,10 @@ var Module = (function () {
       },
       waitForNews(wakeUp) {
         wake = wakeUp;
-        if (keys.length > 0 || files.length > 0) {
-          wakeProgram();
-        }
+        wakeProgram();
       },
-      nextKey: () => keys.shift() || null,
-      nextFile: () => files.shift() || null,
+      nextKey: () => (status.folderReady && keys.shift()) || null,
+      nextFile: () => (status.folderReady && files.shift()) || null,
       tellFile,
       storeFolder(wakeUp) {
         folder.store().then(() => resume(wakeUp));
