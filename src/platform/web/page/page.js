@@ -32,7 +32,6 @@ var Module = (function () {
   let wake = null;
   let asleep = false; // the program has given the browser its turn and not yet been woken
   let fileCount = 0;
-  let image = null;
   let markStarted;
   const started = new Promise((resolve) => {
     markStarted = resolve;
@@ -67,6 +66,30 @@ var Module = (function () {
     "Keys go to Tessaloom while its screen has the focus; Shift+Tab or a click outside it " +
     "gives them back to the browser. F5, F11 and F12 stay the browser's.";
   const clickHint = "Click the screen to type to Tessaloom.";
+
+  // The program's code as the page's head compiles it while the page loads (index.html), made an
+  // instance at once when it is ready, so that main() runs in the runtime's own start. A server
+  // that does not call it application/wasm defeats that compiling: then it is compiled from its
+  // bytes.
+  function instantiateProgram(imports, receive) {
+    const start = (module) => receive(new WebAssembly.Instance(module, imports), module);
+    if (programCode.module) {
+      start(programCode.module);
+      return {};
+    }
+    programCode.compiled
+      .catch(() =>
+        fetch(programCode.url, { credentials: "same-origin" })
+          .then((response) => response.arrayBuffer())
+          .then((bytes) => WebAssembly.compile(bytes)),
+      )
+      .then(start)
+      .catch((error) => {
+        say("Tessaloom's code cannot be started: " + error, true);
+        ended(1);
+      });
+    return {};
+  }
 
   // The program's wake-up, run the way emscripten runs its own: its end by exit() is no fault.
   function resume(wakeUp) {
@@ -284,6 +307,7 @@ var Module = (function () {
     print: (line) => say(line, false),
     printErr: (line) => say(line, true),
     preRun: [() => folder.open().then(markFolderOpen)],
+    instantiateWasm: instantiateProgram,
     onRuntimeInitialized: () => markStarted(),
     // Also called when main returns into the browser at the program's first turn, asleep.
     quit: (exitStatus, toThrow) => {
@@ -298,13 +322,13 @@ var Module = (function () {
     },
     page: {
       show(rgba, width, height) {
-        if (screen.width !== width || screen.height !== height || !image) {
+        if (screen.width !== width || screen.height !== height) {
           screen.width = width;
           screen.height = height;
-          image = context.createImageData(width, height);
         }
-        image.data.set(rgba);
-        context.putImageData(image, 0, 0);
+        // The picture in the program's memory, as putImageData copies it at once.
+        const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length);
+        context.putImageData(new ImageData(pixels, width, height), 0, 0);
         if (status.firstFrameAt === null) {
           status.firstFrameAt = performance.now();
           markShown();
