@@ -23,7 +23,9 @@ var Module = (function () {
   // What the page's memory holds at once beside the program; the import has its own limits.
   const largestFile = 512 << 20;
   const screen = document.getElementById("screen");
-  const context = screen.getContext("2d", { alpha: false });
+  // Kept in memory, not on the GPU: the page only ever puts whole pictures from the program's
+  // memory on it, which such a canvas takes as a plain copy, the first one sooner.
+  const context = screen.getContext("2d", { alpha: false, willReadFrequently: true });
   const hint = document.getElementById("hint");
   const told = document.getElementById("told");
   const toldBox = document.getElementById("told-box");
