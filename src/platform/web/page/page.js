@@ -2,6 +2,7 @@
 // The page around Tessaloom: it shows the program's screen on the canvas, gives it the keys and
 // the files the page gets, and keeps its folder in the browser's storage (page_folder.js). The
 // program calls Module.page (the web display's page.cpp); everything here runs between its turns.
+// The program's code comes compiled, or on its way, from programCode (index.html's head).
 //
 // window.tessaloom tells automation and curious users what the program does:
 //   state        "loading", then at each of the program's turns "pausing" (a timed wait),
@@ -86,10 +87,7 @@ var Module = (function () {
           .then((bytes) => WebAssembly.compile(bytes)),
       )
       .then(start)
-      .catch((error) => {
-        say("Tessaloom's code cannot be started: " + error, true);
-        ended(1);
-      });
+      .catch(stopped);
     return {};
   }
 
@@ -163,6 +161,11 @@ var Module = (function () {
     document.getElementById("ended").hidden = false;
     hint.textContent = "Reload the page to start Tessaloom again; the folder stays.";
     document.getElementById("again").focus();
+  }
+
+  function stopped(what) {
+    say("Tessaloom stopped: " + what, true);
+    ended(1);
   }
 
   // Keys that stay the browser's: reload, full screen, its tools, leaving the screen, the
@@ -318,10 +321,7 @@ var Module = (function () {
       }
       throw toThrow;
     },
-    onAbort: (what) => {
-      say("Tessaloom stopped: " + what, true);
-      ended(1);
-    },
+    onAbort: stopped,
     page: {
       show(rgba, width, height) {
         if (screen.width !== width || screen.height !== height) {
