@@ -2,25 +2,35 @@
 
 #include <algorithm>
 
+#include "engine/mesh/parallel_jobs.h"
+
 namespace {
 
-// The faces at each point, in the order of the faces.
+// The faces at each point of a run of points, in the order of the faces.
 struct FacesAt {
-  std::vector<uint32_t> Starts;  // point p's faces are [Starts[p], Starts[p + 1])
+  uint32_t First = 0;            // the run's first point
+  std::vector<uint32_t> Starts;  // point First + p's faces are [Starts[p], Starts[p + 1])
   std::vector<uint32_t> Faces;
 };
 
-FacesAt FacesAtPoints(const IndexedMesh& mesh, const std::vector<bool>& taken) {
+// Each run reads all the corners, and keeps those of its own points.
+FacesAt FacesAtPoints(const IndexedMesh& mesh, const std::vector<bool>& taken, uint32_t first,
+                      uint32_t end) {
   FacesAt at;
-  at.Starts.assign(mesh.Points.size() + 1, 0);
+  at.First = first;
+  const uint32_t span = end - first;
+  at.Starts.assign(span + 1, 0);
   for (size_t f = 0; f < FaceCount(mesh); ++f) {
     if (taken[f]) {
       for (size_t c = FaceBegin(mesh, f); c < mesh.FaceEnds[f]; ++c) {
-        ++at.Starts[mesh.Corners[c] + 1];
+        const uint32_t p = mesh.Corners[c] - first;
+        if (p < span) {
+          ++at.Starts[p + 1];
+        }
       }
     }
   }
-  for (size_t p = 0; p < mesh.Points.size(); ++p) {
+  for (size_t p = 0; p < span; ++p) {
     at.Starts[p + 1] += at.Starts[p];
   }
   at.Faces.resize(at.Starts.back());
@@ -28,7 +38,10 @@ FacesAt FacesAtPoints(const IndexedMesh& mesh, const std::vector<bool>& taken) {
   for (size_t f = 0; f < FaceCount(mesh); ++f) {
     if (taken[f]) {
       for (size_t c = FaceBegin(mesh, f); c < mesh.FaceEnds[f]; ++c) {
-        at.Faces[filled[mesh.Corners[c]]++] = static_cast<uint32_t>(f);
+        const uint32_t p = mesh.Corners[c] - first;
+        if (p < span) {
+          at.Faces[filled[p]++] = static_cast<uint32_t>(f);
+        }
       }
     }
   }
@@ -89,8 +102,16 @@ struct PointWork {
   std::vector<uint32_t> SortedTo;  // To in the order of ByTo, to halve
 };
 
+// The lists of several faces that one run of points makes, numbered from 0 in that run; flagged
+// are the corners given one, whose numbers move up when the runs' lists are put together.
+struct ManyLists {
+  std::vector<uint32_t> Starts;
+  std::vector<uint32_t> Faces;
+  std::vector<uint32_t> Flagged;
+};
+
 void OppositesAtPoint(const IndexedMesh& mesh, const uint32_t* faces, PointWork& w,
-                      EdgeOpposites& opposites) {
+                      std::vector<uint32_t>& opposites, ManyLists& many) {
   const size_t n = w.Edges.size();
   w.From.resize(n);
   w.To.resize(n);
@@ -118,32 +139,67 @@ void OppositesAtPoint(const IndexedMesh& mesh, const uint32_t* faces, PointWork&
     if (count == 1) {
       opposite = faces[w.ByTo[begin]];
     } else if (count > 1) {
-      opposite = ManyOpposites | static_cast<uint32_t>(opposites.ManyStarts.size());
-      opposites.ManyStarts.push_back(static_cast<uint32_t>(opposites.ManyFaces.size()));
+      opposite = ManyOpposites | static_cast<uint32_t>(many.Starts.size());
+      many.Starts.push_back(static_cast<uint32_t>(many.Faces.size()));
       for (size_t k = begin; k < begin + count; ++k) {
-        opposites.ManyFaces.push_back(faces[w.ByTo[k]]);
+        many.Faces.push_back(faces[w.ByTo[k]]);
       }
     }
     for (size_t k = run; k < end; ++k) {
-      opposites.Face[w.Edges[w.ByFrom[k]].InCorner] = opposite;
+      const uint32_t corner = w.Edges[w.ByFrom[k]].InCorner;
+      opposites[corner] = opposite;
+      if (count > 1) {
+        many.Flagged.push_back(corner);
+      }
     }
     run = end;
   }
 }
 
+// The opposites of the edges coming into the points of one run.
+ManyLists OppositesOfRun(const IndexedMesh& mesh, const std::vector<bool>& taken, uint32_t first,
+                         uint32_t end, std::vector<uint32_t>& opposites) {
+  const FacesAt at = FacesAtPoints(mesh, taken, first, end);
+  ManyLists many;
+  PointWork work;
+  for (uint32_t p = 0; p < end - first; ++p) {
+    work.Edges.clear();
+    for (uint32_t k = at.Starts[p]; k < at.Starts[p + 1]; ++k) {
+      work.Edges.push_back(EdgesOfFaceAt(mesh, at.Faces[k], first + p));
+    }
+    OppositesAtPoint(mesh, at.Faces.data() + at.Starts[p], work, opposites, many);
+  }
+  return many;
+}
+
 }  // namespace
 
-EdgeOpposites FindEdgeOpposites(const IndexedMesh& mesh, const std::vector<bool>& taken) {
-  const FacesAt at = FacesAtPoints(mesh, taken);
+EdgeOpposites FindEdgeOpposites(const IndexedMesh& mesh, const std::vector<bool>& taken,
+                                size_t pointsARun) {
   EdgeOpposites opposites;
   opposites.Face.assign(mesh.Corners.size(), NoOpposite);
-  PointWork work;
-  for (uint32_t point = 0; point < mesh.Points.size(); ++point) {
-    work.Edges.clear();
-    for (uint32_t k = at.Starts[point]; k < at.Starts[point + 1]; ++k) {
-      work.Edges.push_back(EdgesOfFaceAt(mesh, at.Faces[k], point));
+  // Each corner is the one coming into exactly one point, so the runs write apart.
+  const size_t points = mesh.Points.size();
+  const size_t runs = std::max<size_t>(1, (points + pointsARun - 1) / pointsARun);
+  std::vector<ManyLists> many(runs);
+  RunJobs(runs, [&](size_t run) {
+    const size_t first = run * points / runs;
+    const size_t end = (run + 1) * points / runs;
+    many[run] = OppositesOfRun(mesh, taken, static_cast<uint32_t>(first),
+                               static_cast<uint32_t>(end), opposites.Face);
+  });
+  // The runs' lists one after the other, in the order of the points, as one run would make them.
+  for (ManyLists& lists : many) {
+    const uint32_t listsBefore = static_cast<uint32_t>(opposites.ManyStarts.size());
+    const uint32_t facesBefore = static_cast<uint32_t>(opposites.ManyFaces.size());
+    for (const uint32_t start : lists.Starts) {
+      opposites.ManyStarts.push_back(facesBefore + start);
     }
-    OppositesAtPoint(mesh, at.Faces.data() + at.Starts[point], work, opposites);
+    opposites.ManyFaces.insert(opposites.ManyFaces.end(), lists.Faces.begin(), lists.Faces.end());
+    for (const uint32_t corner : lists.Flagged) {
+      opposites.Face[corner] += listsBefore;
+    }
+    lists = ManyLists{};
   }
   opposites.ManyStarts.push_back(static_cast<uint32_t>(opposites.ManyFaces.size()));
   return opposites;

@@ -1,4 +1,4 @@
-#include "engine/reduction/parallel_jobs.h"
+#include "engine/mesh/parallel_jobs.h"
 
 #ifdef TESSALOOM_ONE_THREAD
 
