@@ -9,43 +9,41 @@ namespace {
 // The faces at each point of a run of points, in the order of the faces.
 struct FacesAt {
   uint32_t First = 0;            // the run's first point
+  uint32_t End = 0;              // and the point after its last
   std::vector<uint32_t> Starts;  // point First + p's faces are [Starts[p], Starts[p + 1])
   std::vector<uint32_t> Faces;
 };
 
-// Each run reads all the corners, and keeps those of its own points.
-FacesAt FacesAtPoints(const IndexedMesh& mesh, const std::vector<bool>& taken, uint32_t first,
-                      uint32_t end) {
-  FacesAt at;
-  at.First = first;
-  const uint32_t span = end - first;
-  at.Starts.assign(span + 1, 0);
+// Calls each(face, point) for every corner of a face taken whose point is in the run: each run
+// reads all the corners, and keeps its own.
+template <typename Each>
+void CornersOfRun(const IndexedMesh& mesh, const std::vector<bool>& taken, const FacesAt& at,
+                  Each&& each) {
+  const uint32_t span = at.End - at.First;
   for (size_t f = 0; f < FaceCount(mesh); ++f) {
     if (taken[f]) {
       for (size_t c = FaceBegin(mesh, f); c < mesh.FaceEnds[f]; ++c) {
-        const uint32_t p = mesh.Corners[c] - first;
+        const uint32_t p = mesh.Corners[c] - at.First;
         if (p < span) {
-          ++at.Starts[p + 1];
+          each(static_cast<uint32_t>(f), p);
         }
       }
     }
   }
-  for (size_t p = 0; p < span; ++p) {
-    at.Starts[p + 1] += at.Starts[p];
+}
+
+// The number of faces at each point counted two places on, and summed: Starts[p + 1] is then
+// where point p's faces go, and once they are there, where the next point's begin.
+void CountFacesAt(const IndexedMesh& mesh, const std::vector<bool>& taken, FacesAt& at) {
+  CornersOfRun(mesh, taken, at, [&at](uint32_t, uint32_t p) { ++at.Starts[p + 2]; });
+  for (size_t p = 2; p < at.Starts.size(); ++p) {
+    at.Starts[p] += at.Starts[p - 1];
   }
-  at.Faces.resize(at.Starts.back());
-  std::vector<uint32_t> filled(at.Starts.begin(), at.Starts.end() - 1);
-  for (size_t f = 0; f < FaceCount(mesh); ++f) {
-    if (taken[f]) {
-      for (size_t c = FaceBegin(mesh, f); c < mesh.FaceEnds[f]; ++c) {
-        const uint32_t p = mesh.Corners[c] - first;
-        if (p < span) {
-          at.Faces[filled[p]++] = static_cast<uint32_t>(f);
-        }
-      }
-    }
-  }
-  return at;
+}
+
+void FillFacesAt(const IndexedMesh& mesh, const std::vector<bool>& taken, FacesAt& at) {
+  CornersOfRun(mesh, taken, at,
+               [&at](uint32_t f, uint32_t p) { at.Faces[at.Starts[p + 1]++] = f; });
 }
 
 // A face's edges at one of its points: the corner of the edge that comes in, from the point
@@ -157,15 +155,14 @@ void OppositesAtPoint(const IndexedMesh& mesh, const uint32_t* faces, PointWork&
 }
 
 // The opposites of the edges coming into the points of one run.
-ManyLists OppositesOfRun(const IndexedMesh& mesh, const std::vector<bool>& taken, uint32_t first,
-                         uint32_t end, std::vector<uint32_t>& opposites) {
-  const FacesAt at = FacesAtPoints(mesh, taken, first, end);
+ManyLists OppositesOfRun(const IndexedMesh& mesh, const FacesAt& at,
+                         std::vector<uint32_t>& opposites) {
   ManyLists many;
   PointWork work;
-  for (uint32_t p = 0; p < end - first; ++p) {
+  for (uint32_t p = 0; p < at.End - at.First; ++p) {
     work.Edges.clear();
     for (uint32_t k = at.Starts[p]; k < at.Starts[p + 1]; ++k) {
-      work.Edges.push_back(EdgesOfFaceAt(mesh, at.Faces[k], first + p));
+      work.Edges.push_back(EdgesOfFaceAt(mesh, at.Faces[k], at.First + p));
     }
     OppositesAtPoint(mesh, at.Faces.data() + at.Starts[p], work, opposites, many);
   }
@@ -178,16 +175,26 @@ EdgeOpposites FindEdgeOpposites(const IndexedMesh& mesh, const std::vector<bool>
                                 size_t pointsARun) {
   EdgeOpposites opposites;
   opposites.Face.assign(mesh.Corners.size(), NoOpposite);
-  // Each corner is the one coming into exactly one point, so the runs write apart.
+  // Each corner is the one coming into exactly one point, so the runs write apart. Their large
+  // arrays are allocated here, on the calling thread, whose memory the merge reuses after.
   const size_t points = mesh.Points.size();
   const size_t runs = std::max<size_t>(1, (points + pointsARun - 1) / pointsARun);
+  std::vector<FacesAt> at(runs);
+  for (size_t run = 0; run < runs; ++run) {
+    at[run].First = static_cast<uint32_t>(run * points / runs);
+    at[run].End = static_cast<uint32_t>((run + 1) * points / runs);
+    at[run].Starts.assign(at[run].End - at[run].First + 2, 0);
+  }
+  RunJobs(runs, [&](size_t run) { CountFacesAt(mesh, taken, at[run]); });
+  for (FacesAt& faces : at) {
+    faces.Faces.resize(faces.Starts.back());
+  }
   std::vector<ManyLists> many(runs);
   RunJobs(runs, [&](size_t run) {
-    const size_t first = run * points / runs;
-    const size_t end = (run + 1) * points / runs;
-    many[run] = OppositesOfRun(mesh, taken, static_cast<uint32_t>(first),
-                               static_cast<uint32_t>(end), opposites.Face);
+    FillFacesAt(mesh, taken, at[run]);
+    many[run] = OppositesOfRun(mesh, at[run], opposites.Face);
   });
+  at.clear();
   // The runs' lists one after the other, in the order of the points, as one run would make them.
   for (ManyLists& lists : many) {
     const uint32_t listsBefore = static_cast<uint32_t>(opposites.ManyStarts.size());

@@ -1,6 +1,7 @@
 #include "engine/mesh/face_merge.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #include "engine/mesh/edge_opposites.h"
@@ -16,6 +17,10 @@ constexpr uint32_t NoRoot = 0xFFFFFFFFu;
 // would try each of them, a time that grows with the square of their number (repeated faces,
 // a book of pages on one spine), while a surface has one face on each side of an edge.
 constexpr size_t MostAcrossOneEdge = 64;
+
+// The faces or points one thread takes at a time in the work done side by side: a mesh of no
+// more does it all on the calling thread.
+constexpr size_t ARun = 16384;
 
 // Everything a merge works with: the points converted once, since each is tested many times;
 // the neighbours of every face looked up, not searched for; and the boundaries of the polygons
@@ -276,12 +281,11 @@ bool GrowAgain(Merging& m) {
   m.Promising.assign(faces, 0);
   m.Touched.assign(faces, 0);
   m.AnyTouched = false;
-  constexpr uint32_t facesAJob = 16384;
-  RunJobs((faces + facesAJob - 1) / facesAJob, [&m, faces](size_t job) {
-    const uint32_t end = std::min<uint32_t>(faces, static_cast<uint32_t>(job + 1) * facesAJob);
+  RunInRuns(faces, ARun, [&m](size_t begin, size_t end) {
     std::vector<Vec3> positions = PositionsRoom();
-    for (uint32_t f = static_cast<uint32_t>(job) * facesAJob; f < end; ++f) {
-      m.Promising[f] = m.Root[f] == f && Promises(m, f, positions.data()) ? 1 : 0;
+    for (size_t f = begin; f < end; ++f) {
+      const uint32_t face = static_cast<uint32_t>(f);
+      m.Promising[f] = m.Root[f] == face && Promises(m, face, positions.data()) ? 1 : 0;
     }
   });
   bool merged = false;
@@ -358,14 +362,18 @@ bool SameBytes(const Real48& a, const Real48& b) {
 // Whether each point comes back to its very bytes from its position (a zero with stray bits
 // would not).
 bool PointsComeBack(const std::vector<Point3>& points, const std::vector<Vec3>& positions) {
-  for (size_t p = 0; p < points.size(); ++p) {
-    if (!SameBytes(points[p].X, Real48FromDouble(positions[p].X)) ||
-        !SameBytes(points[p].Y, Real48FromDouble(positions[p].Y)) ||
-        !SameBytes(points[p].Z, Real48FromDouble(positions[p].Z))) {
-      return false;
+  std::atomic<bool> back{true};
+  RunInRuns(points.size(), ARun, [&](size_t begin, size_t end) {
+    for (size_t p = begin; p < end; ++p) {
+      if (!SameBytes(points[p].X, Real48FromDouble(positions[p].X)) ||
+          !SameBytes(points[p].Y, Real48FromDouble(positions[p].Y)) ||
+          !SameBytes(points[p].Z, Real48FromDouble(positions[p].Z))) {
+        back = false;
+        return;
+      }
     }
-  }
-  return true;
+  });
+  return back;
 }
 
 }  // namespace
@@ -376,17 +384,23 @@ size_t MergeCoplanarFaces(IndexedMesh& mesh, double tolerance) {
   m.Tolerance = tolerance;
   const uint32_t faces = static_cast<uint32_t>(FaceCount(mesh));
   // Faces that cannot take part have no root, and no neighbour ever finds them.
-  std::vector<bool> taken(faces);
   m.Root.resize(faces);
+  RunInRuns(faces, ARun, [&](size_t begin, size_t end) {
+    for (size_t f = begin; f < end; ++f) {
+      m.Root[f] = Mergeable(mesh, f) ? static_cast<uint32_t>(f) : NoRoot;
+    }
+  });
+  std::vector<bool> taken(faces);
   for (uint32_t f = 0; f < faces; ++f) {
-    taken[f] = Mergeable(mesh, f);
-    m.Root[f] = taken[f] ? f : NoRoot;
+    taken[f] = m.Root[f] != NoRoot;
   }
   m.Opposites = FindEdgeOpposites(mesh, taken);
   m.Positions.resize(mesh.Points.size());
-  for (size_t p = 0; p < mesh.Points.size(); ++p) {
-    m.Positions[p] = VectorOf(mesh.Points[p]);
-  }
+  RunInRuns(mesh.Points.size(), ARun, [&](size_t begin, size_t end) {
+    for (size_t p = begin; p < end; ++p) {
+      m.Positions[p] = VectorOf(mesh.Points[p]);
+    }
+  });
   // While the faces merge, the points are held as their positions alone and made again from
   // them after, one copy of them less at the height of the merge's memory.
   const size_t points = mesh.Points.size();
@@ -409,11 +423,13 @@ size_t MergeCoplanarFaces(IndexedMesh& mesh, double tolerance) {
   GatherPolygons(m, mesh);
   if (heldAsPositions) {
     mesh.Points.resize(points);
-    for (size_t p = 0; p < points; ++p) {
-      const Vec3& at = m.Positions[p];
-      mesh.Points[p] =
-          Point3{Real48FromDouble(at.X), Real48FromDouble(at.Y), Real48FromDouble(at.Z)};
-    }
+    RunInRuns(points, ARun, [&](size_t begin, size_t end) {
+      for (size_t p = begin; p < end; ++p) {
+        const Vec3& at = m.Positions[p];
+        mesh.Points[p] =
+            Point3{Real48FromDouble(at.X), Real48FromDouble(at.Y), Real48FromDouble(at.Z)};
+      }
+    });
   }
   return FaceCount(mesh);
 }
