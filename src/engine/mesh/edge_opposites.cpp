@@ -172,13 +172,18 @@ ManyLists OppositesOfRun(const IndexedMesh& mesh, const FacesAt& at,
 }  // namespace
 
 EdgeOpposites FindEdgeOpposites(const IndexedMesh& mesh, const std::vector<bool>& taken,
-                                size_t pointsARun) {
+                                size_t runs) {
   EdgeOpposites opposites;
   opposites.Face.assign(mesh.Corners.size(), NoOpposite);
   // Each corner is the one coming into exactly one point, so the runs write apart. Their large
   // arrays are allocated here, on the calling thread, whose memory the merge reuses after.
   const size_t points = mesh.Points.size();
-  const size_t runs = std::max<size_t>(1, (points + pointsARun - 1) / pointsARun);
+  // Each run reads every corner: no more of them than there are threads to share them, and one
+  // for each 65536 points at most.
+  if (runs == 0) {
+    runs = std::max<size_t>(1, std::min((points + 65535) / 65536, JobThreads()));
+  }
+  runs = std::min(runs, std::max<size_t>(points, 1));
   std::vector<FacesAt> at(runs);
   for (size_t run = 0; run < runs; ++run) {
     at[run].First = static_cast<uint32_t>(run * points / runs);

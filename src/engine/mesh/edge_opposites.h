@@ -26,10 +26,10 @@ constexpr uint32_t ManyOpposites = 0x80000000u;  // a flag over a list's number
 // faces alone; a face's corners must be distinct. Faces not taken have NoOpposite everywhere.
 // The time grows as the corners do (times the logarithm of the most faces at one point), whether
 // the faces are repeated, fanned round one point or anything else. The points are shared out in
-// runs of pointsARun, found side by side; the opposites are the same however they are shared.
-constexpr size_t PointsARun = 65536;
+// that many runs, found side by side (0: one a thread, for a mesh of many points); the opposites
+// are the same however they are shared.
 EdgeOpposites FindEdgeOpposites(const IndexedMesh& mesh, const std::vector<bool>& taken,
-                                size_t pointsARun = PointsARun);
+                                size_t runs = 0);
 
 // The faces opposite the corner's edge, in ascending order: their number, faces pointing to
 // them (left alone when there are none).

@@ -54,13 +54,13 @@ TEST(EdgeOpposites, RunsOfPointsFindWhatOneRunFinds) {
       MeshOf({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 1}},
              {{0, 1, 2}, {0, 2, 3}, {2, 0, 4}, {2, 0, 5}, {1, 2, 5}, {0, 2, 1}, {0, 2, 4}});
   const std::vector<bool> taken(FaceCount(mesh), true);
-  const EdgeOpposites whole = FindEdgeOpposites(mesh, taken);
+  const EdgeOpposites whole = FindEdgeOpposites(mesh, taken, 1);
   ASSERT_GE(whole.ManyStarts.size(), 3u);  // two lists at least, and the end
-  for (const size_t pointsARun : {1, 2, 4, 5}) {
-    const EdgeOpposites runs = FindEdgeOpposites(mesh, taken, pointsARun);
-    EXPECT_EQ(runs.Face, whole.Face) << pointsARun;
-    EXPECT_EQ(runs.ManyStarts, whole.ManyStarts) << pointsARun;
-    EXPECT_EQ(runs.ManyFaces, whole.ManyFaces) << pointsARun;
+  for (const size_t count : {2, 3, 6}) {
+    const EdgeOpposites runs = FindEdgeOpposites(mesh, taken, count);
+    EXPECT_EQ(runs.Face, whole.Face) << count;
+    EXPECT_EQ(runs.ManyStarts, whole.ManyStarts) << count;
+    EXPECT_EQ(runs.ManyFaces, whole.ManyFaces) << count;
   }
 }
 
