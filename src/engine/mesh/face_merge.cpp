@@ -22,6 +22,10 @@ constexpr size_t MostAcrossOneEdge = 64;
 // more does it all on the calling thread.
 constexpr size_t ARun = 16384;
 
+// The flags of a polygon in a pass after the first.
+constexpr uint8_t Promising = 1;
+constexpr uint8_t Touched = 2;
+
 // Everything a merge works with: the points converted once, since each is tested many times;
 // the neighbours of every face looked up, not searched for; and the boundaries of the polygons
 // made so far in one pool, where a polygon of one face has none but its face's corners.
@@ -34,9 +38,9 @@ struct Merging {
   std::vector<Vec3> Positions;  // of each point
   LoopPool Loops;
   // Of each polygon, in a pass after the first: whether its neighbours were found, before the
-  // pass, to give it a merge, and whether it has merged since the pass began.
-  std::vector<uint8_t> Promising;
-  std::vector<uint8_t> Touched;
+  // pass, to give it a merge (Promising), and whether it has merged since the pass began
+  // (Touched).
+  std::vector<uint8_t> Pass;
   bool AnyTouched = false;
 };
 
@@ -213,8 +217,8 @@ uint32_t Merge(Merging& m, uint32_t r, uint32_t s, const Joining& joining) {
   SetLoop(m.Loops, keep, joining.Corners, joining.Count, joining.Shape);
   DropLoop(m.Loops, gone);
   m.Root[gone] = keep;
-  if (!m.Touched.empty()) {
-    m.Touched[keep] = 1;
+  if (!m.Pass.empty()) {
+    m.Pass[keep] |= Touched;
     m.AnyTouched = true;
   }
   return keep;
@@ -255,7 +259,7 @@ bool Promises(const Merging& m, uint32_t polygon, Vec3* positions) {
 
 // Whether neither the polygon nor any neighbour that Grow would try has merged in this pass.
 bool Untouched(Merging& m, uint32_t polygon) {
-  if (m.Touched[polygon] != 0) {
+  if ((m.Pass[polygon] & Touched) != 0) {
     return false;
   }
   uint32_t room[LongestLoop];
@@ -265,7 +269,7 @@ bool Untouched(Merging& m, uint32_t polygon) {
     size_t count = OppositeFaces(m.Opposites, b.Corners[i], faces);
     count = count > MostAcrossOneEdge ? 0 : count;
     for (size_t k = 0; k < count; ++k) {
-      if (m.Touched[Find(m.Root, faces[k])] != 0) {
+      if ((m.Pass[Find(m.Root, faces[k])] & Touched) != 0) {
         return false;
       }
     }
@@ -278,20 +282,19 @@ bool Untouched(Merging& m, uint32_t polygon) {
 // found, and so is passed by when it would not.
 bool GrowAgain(Merging& m) {
   const uint32_t faces = static_cast<uint32_t>(m.Root.size());
-  m.Promising.assign(faces, 0);
-  m.Touched.assign(faces, 0);
+  m.Pass.assign(faces, 0);
   m.AnyTouched = false;
   RunInRuns(faces, ARun, [&m](size_t begin, size_t end) {
     std::vector<Vec3> positions = PositionsRoom();
     for (size_t f = begin; f < end; ++f) {
       const uint32_t face = static_cast<uint32_t>(f);
-      m.Promising[f] = m.Root[f] == face && Promises(m, face, positions.data()) ? 1 : 0;
+      m.Pass[f] = m.Root[f] == face && Promises(m, face, positions.data()) ? Promising : 0;
     }
   });
   bool merged = false;
   std::vector<Vec3> positions = PositionsRoom();
   for (uint32_t f = 0; f < faces; ++f) {
-    if (m.Root[f] == f && (m.Promising[f] != 0 || (m.AnyTouched && !Untouched(m, f)))) {
+    if (m.Root[f] == f && ((m.Pass[f] & Promising) != 0 || (m.AnyTouched && !Untouched(m, f)))) {
       merged = Grow(m, f, positions.data()) || merged;
     }
   }
