@@ -164,16 +164,24 @@ IndexedMesh MeshOfLoops(const IndexedMesh& model, const std::vector<std::vector<
 }
 
 // The model's points furthest out along each side of its box.
+// A corner's point is converted once, and each side's furthest so far kept converted.
 std::vector<uint32_t> Extremes(const IndexedMesh& model) {
   std::vector<uint32_t> furthest(6, model.Corners.empty() ? 0 : model.Corners[0]);
+  double reach[6] = {};
+  if (!model.Corners.empty()) {
+    const Vec3 first = VectorOf(model.Points[furthest[0]]);
+    const double at[3] = {first.X, first.Y, first.Z};
+    for (int side = 0; side < 6; ++side) {
+      reach[side] = (side % 2 ? -1 : 1) * at[side / 2];
+    }
+  }
   for (uint32_t c : model.Corners) {
     const Vec3 v = VectorOf(model.Points[c]);
     const double at[3] = {v.X, v.Y, v.Z};
     for (int side = 0; side < 6; ++side) {
-      const Vec3 f = VectorOf(model.Points[furthest[side]]);
-      const double was[3] = {f.X, f.Y, f.Z};
-      const double sign = side % 2 ? -1 : 1;
-      if (sign * at[side / 2] > sign * was[side / 2]) {
+      const double out = (side % 2 ? -1 : 1) * at[side / 2];
+      if (out > reach[side]) {
+        reach[side] = out;
         furthest[side] = c;
       }
     }

@@ -131,10 +131,13 @@ double Misfit(const Surface& s, uint32_t f, const Region& r) {
 }
 
 // Grows the regions from their seeds, each face going to the region it is reached from with the
-// least misfit.
+// least misfit. A face is queued again only when it is reached with less misfit than it waits
+// with already: any other entry would come off the queue after that one, when the face is taken.
 std::vector<uint32_t> Grow(const Surface& s, const std::vector<Region>& regions,
                            const std::vector<uint32_t>& seeds) {
   std::vector<uint32_t> regionOf(s.Faces.size(), NoRegion);
+  using Waiting = std::pair<double, uint32_t>;  // misfit, region
+  std::vector<Waiting> waiting(s.Faces.size(), Waiting{HUGE_VAL, NoRegion});
   using Entry = std::tuple<double, uint32_t, uint32_t>;  // misfit, face, region
   std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> queue;
   for (uint32_t r = 0; r < seeds.size(); ++r) {
@@ -150,7 +153,11 @@ std::vector<uint32_t> Grow(const Surface& s, const std::vector<Region>& regions,
     for (uint32_t i = s.Starts[f]; i < s.Starts[f + 1]; ++i) {
       const uint32_t g = s.Neighbours[i];
       if (regionOf[g] == NoRegion) {
-        queue.push({Misfit(s, g, regions[r]), g, r});
+        const Waiting reached{Misfit(s, g, regions[r]), r};
+        if (reached < waiting[g]) {
+          waiting[g] = reached;
+          queue.push({reached.first, g, r});
+        }
       }
     }
   }

@@ -53,10 +53,12 @@ uint64_t HashOf(const Loop& loop) {
   return h;
 }
 
+// Without a copy of the corners: this is asked of every face of a large model.
 bool HasThreeDistinctPoints(const uint32_t* corners, size_t count) {
-  std::vector<uint32_t> sorted(corners, corners + count);
-  std::sort(sorted.begin(), sorted.end());
-  return std::unique(sorted.begin(), sorted.end()) - sorted.begin() >= 3;
+  const uint32_t* end = corners + count;
+  const uint32_t* second = std::find_if(corners, end, [&](uint32_t c) { return c != corners[0]; });
+  return second != end &&
+         std::any_of(second + 1, end, [&](uint32_t c) { return c != corners[0] && c != *second; });
 }
 
 Loop LoopOf(const IndexedMesh& mesh, uint32_t face) {
