@@ -367,21 +367,28 @@ bool ReduceToFit(IndexedMesh& mesh, bool merge, double tolerance, double mostOut
   std::vector<uint32_t> base =
       FaceCount(mesh) > RegionFaces ? Simplify(t, t.Corners, RegionFaces) : t.Corners;
   const IndexedMesh divided = FaceCount(mesh) > RegionFaces ? MeshOfTriangles(mesh, base) : mesh;
-  if (base.size() > 3 * FirstCut) {
-    base = Simplify(t, base, FirstCut);
-  }
-  const ModelViews views = ViewsOf(divided);
+  ModelViews views;
   Tries tries;
+  // The smaller simplification beside what needs only the divided model and the model itself.
+  RunJobs(2, [&](size_t job) {
+    if (job == 0) {
+      if (base.size() > 3 * FirstCut) {
+        base = Simplify(t, base, FirstCut);
+      }
+      return;
+    }
+    views = ViewsOf(divided);
+    // Polygons that are not the model's faces merged are a kind of merging too.
+    tries.Seen = merge ? FacesSeenFromOutside(divided) : std::vector<bool>{};
+    tries.Extremes = Extremes(mesh);
+  });
   tries.Mesh = &mesh;
   const OwnPoints own = OwnPointsOf(t, base);
   tries.Own = &own;
   tries.Base = &base;
   tries.Divided = &divided;
   tries.Views = &views;
-  tries.Extremes = Extremes(mesh);
   tries.BaseMesh = MeshOfTriangles(mesh, base);
-  // Polygons that are not the model's faces merged are a kind of merging too.
-  tries.Seen = merge ? FacesSeenFromOutside(divided) : std::vector<bool>{};
   tries.Merge = merge;
   tries.Tolerance = tolerance;
   IndexedMesh best = BestTry(tries);

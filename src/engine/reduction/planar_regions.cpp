@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <queue>
-#include <tuple>
 
 #include "engine/reduction/flat_outline.h"
 
@@ -130,6 +129,17 @@ double Misfit(const Surface& s, uint32_t f, const Region& r) {
   return face.Area * (Dot(bend, bend) + Flatness * off * off + s.Spread * Dot(away, away));
 }
 
+// A face waiting to be taken into a region, taken by least misfit, then face, then region.
+struct Queued {
+  double Misfit;
+  uint64_t FaceRegion;  // the face in the upper half
+};
+struct Later {
+  bool operator()(const Queued& a, const Queued& b) const {
+    return a.Misfit > b.Misfit || (a.Misfit == b.Misfit && a.FaceRegion > b.FaceRegion);
+  }
+};
+
 // Grows the regions from their seeds, each face going to the region it is reached from with the
 // least misfit. A face is queued again only when it is reached with less misfit than it waits
 // with already: any other entry would come off the queue after that one, when the face is taken.
@@ -138,13 +148,13 @@ std::vector<uint32_t> Grow(const Surface& s, const std::vector<Region>& regions,
   std::vector<uint32_t> regionOf(s.Faces.size(), NoRegion);
   using Waiting = std::pair<double, uint32_t>;  // misfit, region
   std::vector<Waiting> waiting(s.Faces.size(), Waiting{HUGE_VAL, NoRegion});
-  using Entry = std::tuple<double, uint32_t, uint32_t>;  // misfit, face, region
-  std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> queue;
+  std::priority_queue<Queued, std::vector<Queued>, Later> queue;
   for (uint32_t r = 0; r < seeds.size(); ++r) {
-    queue.push({0.0, seeds[r], r});
+    queue.push({0.0, uint64_t{seeds[r]} << 32 | r});
   }
   while (!queue.empty()) {
-    const auto [misfit, f, r] = queue.top();
+    const uint32_t f = static_cast<uint32_t>(queue.top().FaceRegion >> 32);
+    const uint32_t r = static_cast<uint32_t>(queue.top().FaceRegion);
     queue.pop();
     if (regionOf[f] != NoRegion) {
       continue;
@@ -156,7 +166,7 @@ std::vector<uint32_t> Grow(const Surface& s, const std::vector<Region>& regions,
         const Waiting reached{Misfit(s, g, regions[r]), r};
         if (reached < waiting[g]) {
           waiting[g] = reached;
-          queue.push({reached.first, g, r});
+          queue.push({reached.first, uint64_t{g} << 32 | r});
         }
       }
     }
