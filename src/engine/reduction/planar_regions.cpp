@@ -140,6 +140,37 @@ struct Later {
   }
 };
 
+// The faces waiting, the least of those pushed since the last was taken kept beside the heap:
+// the regions grow mostly where they just grew, and the face reached last is often the next
+// one taken, without going through the heap.
+struct GrowQueue {
+  std::priority_queue<Queued, std::vector<Queued>, Later> Heap;
+  Queued Aside{};
+  bool HasAside = false;
+
+  bool Empty() const { return !HasAside && Heap.empty(); }
+  void Push(const Queued& q) {
+    if (!HasAside) {
+      Aside = q;
+      HasAside = true;
+    } else if (Later()(Aside, q)) {
+      Heap.push(Aside);
+      Aside = q;
+    } else {
+      Heap.push(q);
+    }
+  }
+  Queued Pop() {
+    if (HasAside && (Heap.empty() || !Later()(Aside, Heap.top()))) {
+      HasAside = false;
+      return Aside;
+    }
+    const Queued q = Heap.top();
+    Heap.pop();
+    return q;
+  }
+};
+
 // Grows the regions from their seeds, each face going to the region it is reached from with the
 // least misfit. A face is queued again only when it is reached with less misfit than it waits
 // with already: any other entry would come off the queue after that one, when the face is taken.
@@ -148,14 +179,14 @@ std::vector<uint32_t> Grow(const Surface& s, const std::vector<Region>& regions,
   std::vector<uint32_t> regionOf(s.Faces.size(), NoRegion);
   using Waiting = std::pair<double, uint32_t>;  // misfit, region
   std::vector<Waiting> waiting(s.Faces.size(), Waiting{HUGE_VAL, NoRegion});
-  std::priority_queue<Queued, std::vector<Queued>, Later> queue;
+  GrowQueue queue;
   for (uint32_t r = 0; r < seeds.size(); ++r) {
-    queue.push({0.0, uint64_t{seeds[r]} << 32 | r});
+    queue.Push({0.0, uint64_t{seeds[r]} << 32 | r});
   }
-  while (!queue.empty()) {
-    const uint32_t f = static_cast<uint32_t>(queue.top().FaceRegion >> 32);
-    const uint32_t r = static_cast<uint32_t>(queue.top().FaceRegion);
-    queue.pop();
+  while (!queue.Empty()) {
+    const Queued next = queue.Pop();
+    const uint32_t f = static_cast<uint32_t>(next.FaceRegion >> 32);
+    const uint32_t r = static_cast<uint32_t>(next.FaceRegion);
     if (regionOf[f] != NoRegion) {
       continue;
     }
@@ -166,7 +197,7 @@ std::vector<uint32_t> Grow(const Surface& s, const std::vector<Region>& regions,
         const Waiting reached{Misfit(s, g, regions[r]), r};
         if (reached < waiting[g]) {
           waiting[g] = reached;
-          queue.push({reached.first, uint64_t{g} << 32 | r});
+          queue.Push({reached.first, uint64_t{g} << 32 | r});
         }
       }
     }
