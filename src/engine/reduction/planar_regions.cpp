@@ -254,7 +254,7 @@ std::vector<double> Badness(const Surface& s, const SurfaceRegions& out) {
   const size_t n = out.Regions.size();
   std::vector<double> bad(n, 0);
   std::vector<double> covered(n, 0);
-  std::vector<std::vector<Vec3>> points(n);
+  std::vector<std::vector<uint32_t>> seenFaces(n);
   for (uint32_t f = 0; f < out.RegionOf.size(); ++f) {
     const uint32_t r = out.RegionOf[f];
     if (r == NoRegion) {
@@ -265,8 +265,20 @@ std::vector<double> Badness(const Surface& s, const SurfaceRegions& out) {
       continue;
     }
     covered[r] += s.Faces[f].Area * std::fabs(Dot(s.Faces[f].Normal, out.Regions[r].Normal));
-    for (size_t c = FaceBegin(*s.Mesh, f); c < s.Mesh->FaceEnds[f]; ++c) {
-      points[r].push_back(VectorOf(s.Mesh->Points[s.Mesh->Corners[c]]));
+    seenFaces[r].push_back(f);
+  }
+  // Each point once: the outline is of the points, however many faces share them.
+  std::vector<std::vector<Vec3>> points(n);
+  std::vector<uint32_t> takenBy(s.Mesh->Points.size(), NoRegion);
+  for (uint32_t r = 0; r < n; ++r) {
+    for (uint32_t f : seenFaces[r]) {
+      for (size_t c = FaceBegin(*s.Mesh, f); c < s.Mesh->FaceEnds[f]; ++c) {
+        const uint32_t point = s.Mesh->Corners[c];
+        if (takenBy[point] != r) {
+          takenBy[point] = r;
+          points[r].push_back(VectorOf(s.Mesh->Points[point]));
+        }
+      }
     }
   }
   for (size_t r = 0; r < n; ++r) {
