@@ -10,3 +10,7 @@
 // exception from a job is thrown again here once every thread has stopped: the first job's, by
 // number, of those that threw.
 void RunJobs(size_t count, const std::function<void(size_t)>& job);
+
+// How many threads RunJobs runs jobs on when given enough of them: 1 on one core and in the
+// one-thread build, where work split into jobs only costs its splitting.
+size_t JobThreads();

@@ -1,4 +1,4 @@
-#include "engine/reduction/parallel_jobs.h"
+#include "engine/mesh/parallel_jobs.h"
 
 #ifdef TESSALOOM_ONE_THREAD
 
@@ -8,6 +8,10 @@ void RunJobs(size_t count, const std::function<void(size_t)>& job) {
   for (size_t i = 0; i < count; ++i) {
     job(i);
   }
+}
+
+size_t JobThreads() {
+  return 1;
 }
 
 #else
@@ -27,9 +31,12 @@ constexpr unsigned MostThreads = 8;
 
 }  // namespace
 
+size_t JobThreads() {
+  return std::min(std::max(1u, std::thread::hardware_concurrency()), MostThreads);
+}
+
 void RunJobs(size_t count, const std::function<void(size_t)>& job) {
-  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-  const size_t threads = std::min<size_t>(count, std::min(cores, MostThreads));
+  const size_t threads = std::min(count, JobThreads());
   if (threads <= 1) {
     for (size_t i = 0; i < count; ++i) {
       job(i);
