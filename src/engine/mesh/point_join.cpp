@@ -230,6 +230,18 @@ void Rehash(const IndexedMesh& mesh, PointTable& table, size_t slots) {
 
 }  // namespace
 
+void ReservePointTable(const IndexedMesh& mesh, PointTable& table, size_t points) {
+  if (2 * points > table.Slots.size()) {
+    Rehash(mesh, table, std::max<size_t>(64, SlotsFor(points)));
+  }
+}
+
+void PrefetchJoinedCorner(const PointTable& table, const Point3& point) {
+  if (!table.Slots.empty()) {
+    __builtin_prefetch(&table.Slots[HashOf(point) & (table.Slots.size() - 1)]);
+  }
+}
+
 void AddJoinedCorner(IndexedMesh& mesh, PointTable& table, const Point3& point, bool over) {
   ++mesh.PointsRead;
   if (2 * (mesh.Points.size() + 1) > table.Slots.size()) {

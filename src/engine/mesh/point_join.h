@@ -27,3 +27,11 @@ struct PointTable {
 // Appends a corner of the point to the mesh, and the point (with over, whether a coordinate was
 // rounded beyond the range) only when the mesh has none of its value yet.
 void AddJoinedCorner(IndexedMesh& mesh, PointTable& table, const Point3& point, bool over);
+
+// Gives the table room for this many points of the mesh at once, so that it is not filled anew
+// each time they outgrow it; the points and numbers are the same.
+void ReservePointTable(const IndexedMesh& mesh, PointTable& table, size_t points);
+
+// Starts fetching the slot that a corner of the point looks at first, a few corners ahead of
+// adding it: the slots of a large table lie anywhere in memory.
+void PrefetchJoinedCorner(const PointTable& table, const Point3& point);

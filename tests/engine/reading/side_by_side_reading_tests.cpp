@@ -1,8 +1,10 @@
-// A large OBJ is read in pieces side by side: the mesh must be the one the reading in order
-// makes, and a faulty file must be refused for its first fault in file order, wherever the
-// pieces' edges fall (every 1 MiB of the file) and whatever faults lie in later pieces.
+// Large models are read side by side, an OBJ in pieces of its lines, a binary STL's triangles
+// converted in batches: the mesh must be the one the reading in order makes, and a faulty file
+// must be refused for its first fault in file order, wherever the pieces' edges fall (every
+// 1 MiB of an OBJ) and whatever faults lie in later pieces.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "engine/reading/model_reader.h"
@@ -33,7 +35,7 @@ struct Reading {
   std::string Reason;
 };
 
-// The text read as 3dotool reads a file (with pieces: a stream that can be read at any place
+// The bytes read as 3dotool reads a file (side by side: a stream that can be read at any place
 // and started over), or in order.
 Reading ReadText(const std::string& text, bool pieces) {
   const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
@@ -83,7 +85,7 @@ std::string WithoutLastBreak(std::string text) {
 
 // With and without a break after the last line, and with a line across a piece's edge that
 // leaves the next piece's first lines to it.
-TEST(ObjPieces, ALargeModelIsTheModelReadInOrder) {
+TEST(SideBySideObj, ALargeModelIsTheModelReadInOrder) {
   const std::string text = LargeObj();
   const size_t mib = size_t{1} << 20;
   for (const std::string& variant :
@@ -97,7 +99,7 @@ TEST(ObjPieces, ALargeModelIsTheModelReadInOrder) {
   }
 }
 
-TEST(ObjPieces, TheFirstFaultInTheFileIsTold) {
+TEST(SideBySideObj, TheFirstFaultInTheFileIsTold) {
   const std::string text = LargeObj();
   const size_t mib = size_t{1} << 20;
   const size_t last = text.size() - 1;
@@ -130,6 +132,57 @@ TEST(ObjPieces, TheFirstFaultInTheFileIsTold) {
     EXPECT_FALSE(pieces.Read) << c.Name;
     EXPECT_EQ(pieces.Reason, inOrder.Reason) << c.Name;
     EXPECT_NE(pieces.Reason.find(c.Told), std::string::npos) << c.Name << ": " << pieces.Reason;
+  }
+}
+
+// A binary STL of this many triangles around a fan of repeated corners.
+std::string BinaryStl(uint32_t count) {
+  std::string bytes(84 + size_t{50} * count, '\0');
+  std::memcpy(bytes.data() + 80, &count, 4);
+  for (uint32_t t = 0; t < count; ++t) {
+    const float corners[9] = {0,
+                              0,
+                              0,
+                              static_cast<float>(t % 5000),
+                              1,
+                              static_cast<float>(t / 5000) * 0.5f,
+                              static_cast<float>((t + 1) % 5000),
+                              t % 7 == 0 ? 2e38f : 1,
+                              2};
+    std::memcpy(bytes.data() + 84 + size_t{50} * t + 12, corners, sizeof corners);
+  }
+  return bytes;
+}
+
+std::string WithNotANumber(std::string bytes, uint32_t triangle) {
+  const float nan = std::nanf("");
+  bytes.replace(84 + size_t{50} * triangle + 12 + 4 * 4, 4, reinterpret_cast<const char*>(&nan), 4);
+  return bytes;
+}
+
+TEST(SideBySideStl, TheMeshAndTheFirstFaultAreThoseOfTheReadingInOrder) {
+  const std::string stl = BinaryStl(300000);
+  const Reading inOrder = ReadText(stl, false);
+  const Reading sideBySide = ReadText(stl, true);
+  ASSERT_TRUE(inOrder.Read) << inOrder.Reason;
+  ASSERT_TRUE(sideBySide.Read) << sideBySide.Reason;
+  ExpectSameMesh(sideBySide.Mesh, inOrder.Mesh);
+  EXPECT_EQ(sideBySide.Mesh.PointsRead, inOrder.Mesh.PointsRead);
+  const struct {
+    const char* Name;
+    std::string Bytes;
+    const char* Told;
+  } cases[] = {
+      {"in a later batch", WithNotANumber(stl, 250000), "triangle 250001 "},
+      {"the last", WithNotANumber(stl, 299999), "triangle 300000 "},
+      {"two: the first is told", WithNotANumber(WithNotANumber(stl, 200000), 8191),
+       "triangle 8192 "},
+  };
+  for (const auto& c : cases) {
+    const Reading faulty = ReadText(c.Bytes, true);
+    EXPECT_FALSE(faulty.Read) << c.Name;
+    EXPECT_EQ(faulty.Reason, ReadText(c.Bytes, false).Reason) << c.Name;
+    EXPECT_NE(faulty.Reason.find(c.Told), std::string::npos) << c.Name << ": " << faulty.Reason;
   }
 }
 
