@@ -392,7 +392,7 @@ bool ReadObjText(StreamBuffer& in, const ReadLimits& limits, bool convertPlain, 
 constexpr long long PiecesFrom = 4LL << 20;
 // The bytes of the file whose lines make one piece, and the most pieces read at a time, each
 // piece's room reused for the next: held at once, they take little room beside the mesh.
-constexpr unsigned long long PieceBytes = 1ULL << 20;
+constexpr unsigned long long PieceBytes = 1ULL << 19;
 constexpr size_t MostPieces = 16;
 
 // Rooms to read the stretches of text in, one for each piece being read at once, reused.
@@ -406,7 +406,6 @@ struct TextRooms {
 bool ReadObjPiece(ByteStream& source, unsigned long long begin, unsigned long long end, bool last,
                   TextRooms& rooms, MeshPiece& piece) {
   ClearMeshPiece(piece);
-  ReserveForText(piece.Mesh, static_cast<long long>(end - begin));
   StreamBuffer in;
   {
     const std::lock_guard<std::mutex> hold(rooms.Guard);
@@ -435,7 +434,16 @@ bool ReadObjInPieces(ByteStream& source, IndexedMesh& mesh) {
   std::vector<MeshPiece> pieces(
       static_cast<size_t>(std::min<unsigned long long>(count, MostPieces)));
   std::vector<char> read(pieces.size());
+  // The pieces' room and the texts' are made here, once, rather than by the threads, whose own
+  // heaps would keep it after the reading.
+  for (MeshPiece& piece : pieces) {
+    ReserveForText(piece.Mesh, static_cast<long long>(PieceBytes));
+  }
   TextRooms rooms;
+  rooms.Free.resize(JobThreads());
+  for (std::vector<uint8_t>& room : rooms.Free) {
+    room.reserve(PieceBytes + PieceBytes / 4);
+  }
   unsigned long lines = 0;
   for (unsigned long long first = 0; first < count; first += pieces.size()) {
     pieces.resize(static_cast<size_t>(std::min<unsigned long long>(pieces.size(), count - first)));

@@ -212,6 +212,13 @@ bool ReadTrianglesSideBySide(ByteStream& source, unsigned long long start, uint3
   PointTable table;
   ReservePointTable(mesh, table, mesh.Points.capacity());
   std::vector<ConvertedTriangles> jobs(BatchJobs);
+  // Their room is made here, once, rather than by the threads, whose own heaps would keep it
+  // after the reading.
+  for (ConvertedTriangles& job : jobs) {
+    job.Bytes.reserve(size_t{JobTriangles} * StlTriangleSize);
+    job.Corners.reserve(3 * size_t{JobTriangles});
+    job.Over.reserve(3 * size_t{JobTriangles});
+  }
   for (uint32_t first = 0; first < count; first += BatchJobs * JobTriangles) {
     for (size_t j = 0; j < jobs.size(); ++j) {
       jobs[j].First = static_cast<uint32_t>(std::min<unsigned long long>(
