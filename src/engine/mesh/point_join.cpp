@@ -123,7 +123,8 @@ std::vector<uint32_t> FirstOfEachValueSplit(const std::vector<Point3>& points) {
       order[next[hash[p] >> 26]++] = static_cast<uint32_t>(p);
     }
   });
-  std::vector<uint32_t> first(points.size());
+  // Each point's hash is its share's alone to read, once: the first of its value takes its place.
+  std::vector<uint32_t>& first = hash;
   RunJobs(shares, [&](size_t s) {
     const size_t begin = s == 0 ? 0 : starts[(runs - 1) * shares + s - 1];
     const size_t end = starts[(runs - 1) * shares + s];
@@ -141,7 +142,7 @@ std::vector<uint32_t> FirstOfEachValueSplit(const std::vector<Point3>& points) {
       first[p] = table[slot];
     }
   });
-  return first;
+  return std::move(first);
 }
 
 // The corners renumbered onto the values (same: each point's first of its value), a new number
