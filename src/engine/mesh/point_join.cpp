@@ -237,19 +237,28 @@ void ReservePointTable(const IndexedMesh& mesh, PointTable& table, size_t points
   }
 }
 
-void PrefetchJoinedCorner(const PointTable& table, const Point3& point) {
+uint64_t JoinHash(const Point3& point) {
+  return HashOf(point);
+}
+
+void PrefetchJoinedCorner(const PointTable& table, uint64_t hash) {
   if (!table.Slots.empty()) {
-    __builtin_prefetch(&table.Slots[HashOf(point) & (table.Slots.size() - 1)]);
+    __builtin_prefetch(&table.Slots[hash & (table.Slots.size() - 1)]);
   }
 }
 
 void AddJoinedCorner(IndexedMesh& mesh, PointTable& table, const Point3& point, bool over) {
+  AddJoinedCorner(mesh, table, point, HashOf(point), over);
+}
+
+void AddJoinedCorner(IndexedMesh& mesh, PointTable& table, const Point3& point, uint64_t hash,
+                     bool over) {
   ++mesh.PointsRead;
   if (2 * (mesh.Points.size() + 1) > table.Slots.size()) {
     Rehash(mesh, table, std::max<size_t>(64, 2 * table.Slots.size()));
   }
   const size_t mask = table.Slots.size() - 1;
-  size_t slot = HashOf(point) & mask;
+  size_t slot = hash & mask;
   while (table.Slots[slot] != NoPoint && !SameValue(mesh.Points[table.Slots[slot]], point)) {
     slot = (slot + 1) & mask;
   }

@@ -32,6 +32,13 @@ void AddJoinedCorner(IndexedMesh& mesh, PointTable& table, const Point3& point, 
 // each time they outgrow it; the points and numbers are the same.
 void ReservePointTable(const IndexedMesh& mesh, PointTable& table, size_t points);
 
-// Starts fetching the slot that a corner of the point looks at first, a few corners ahead of
-// adding it: the slots of a large table lie anywhere in memory.
-void PrefetchJoinedCorner(const PointTable& table, const Point3& point);
+// The point's hash in the table, which threads may work out ahead of adding its corners.
+uint64_t JoinHash(const Point3& point);
+
+// The same as AddJoinedCorner, with the point's JoinHash given.
+void AddJoinedCorner(IndexedMesh& mesh, PointTable& table, const Point3& point, uint64_t hash,
+                     bool over);
+
+// Starts fetching the slot that a corner of the point of this JoinHash looks at first, a few
+// corners ahead of adding it: the slots of a large table lie anywhere in memory.
+void PrefetchJoinedCorner(const PointTable& table, uint64_t hash);

@@ -169,6 +169,7 @@ struct alignas(64) ConvertedTriangles {
   uint32_t Count = 0;
   std::vector<uint8_t> Bytes;
   std::vector<Point3> Corners;
+  std::vector<uint64_t> Hashes;  // the corners' JoinHash
   std::vector<uint8_t> Over;
   uint32_t NotANumber = 0;
   bool Read = false;
@@ -178,6 +179,7 @@ struct alignas(64) ConvertedTriangles {
 void ConvertTriangles(ByteStream& source, unsigned long long start, ConvertedTriangles& job) {
   job.Bytes.resize(size_t{job.Count} * StlTriangleSize);
   job.Corners.resize(3 * size_t{job.Count});
+  job.Hashes.resize(3 * size_t{job.Count});
   job.Over.resize(3 * size_t{job.Count});
   size_t got = 0;
   std::string why;
@@ -198,6 +200,9 @@ void ConvertTriangles(ByteStream& source, unsigned long long start, ConvertedTri
       return;
     }
     std::copy(over, over + 3, &job.Over[3 * t]);
+    for (uint32_t c = 3 * t; c < 3 * t + 3; ++c) {
+      job.Hashes[c] = JoinHash(job.Corners[c]);
+    }
   }
 }
 
@@ -217,6 +222,7 @@ bool ReadTrianglesSideBySide(ByteStream& source, unsigned long long start, uint3
   for (ConvertedTriangles& job : jobs) {
     job.Bytes.reserve(size_t{JobTriangles} * StlTriangleSize);
     job.Corners.reserve(3 * size_t{JobTriangles});
+    job.Hashes.reserve(3 * size_t{JobTriangles});
     job.Over.reserve(3 * size_t{JobTriangles});
   }
   for (uint32_t first = 0; first < count; first += BatchJobs * JobTriangles) {
@@ -237,9 +243,9 @@ bool ReadTrianglesSideBySide(ByteStream& source, unsigned long long start, uint3
         }
         for (uint32_t c = 3 * t; c < 3 * t + 3; ++c) {
           if (c + 16 < 3 * job.Count) {
-            PrefetchJoinedCorner(table, job.Corners[c + 16]);
+            PrefetchJoinedCorner(table, job.Hashes[c + 16]);
           }
-          AddJoinedCorner(mesh, table, job.Corners[c], job.Over[c] != 0);
+          AddJoinedCorner(mesh, table, job.Corners[c], job.Hashes[c], job.Over[c] != 0);
         }
         if (!EndFace(mesh, 0, limits, reason)) {
           return false;
