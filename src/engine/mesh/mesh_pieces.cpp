@@ -1,6 +1,7 @@
 #include "engine/mesh/mesh_pieces.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/mesh/parallel_jobs.h"
 #include "platform/pc/memory_pages.h"
@@ -68,8 +69,8 @@ void PlacePiece(IndexedMesh& mesh, const PiecePlace& place, const MeshPiece& pie
 
 }  // namespace
 
-bool AppendMeshPieces(IndexedMesh& mesh, unsigned long& lines,
-                      const std::vector<MeshPiece>& pieces) {
+bool AppendMeshPieces(IndexedMesh& mesh, unsigned long& lines, const std::vector<MeshPiece>& pieces,
+                      bool sideBySide) {
   std::vector<PiecePlace> places;
   PiecePlace at{mesh.Points.size(),   mesh.OverRange.size(), mesh.Corners.size(),
                 mesh.FaceEnds.size(), mesh.FaceLines.size(), lines};
@@ -90,13 +91,22 @@ bool AppendMeshPieces(IndexedMesh& mesh, unsigned long& lines,
   }
   // The pages the pieces will fill are fetched side by side first, so that growing the arrays
   // below only writes them.
-  RunJobs(pieces.size(), [&](size_t i) { PreparePlace(mesh, places[i], pieces[i], at); });
+  const auto each = [&](const std::function<void(size_t)>& job) {
+    if (sideBySide) {
+      RunJobs(pieces.size(), job);
+    } else {
+      for (size_t i = 0; i < pieces.size(); ++i) {
+        job(i);
+      }
+    }
+  };
+  each([&](size_t i) { PreparePlace(mesh, places[i], pieces[i], at); });
   mesh.Points.resize(at.Points);
   mesh.OverRange.resize(at.OverRange);
   mesh.Corners.resize(at.Corners);
   mesh.FaceEnds.resize(at.Faces);
   mesh.FaceLines.resize(at.FaceLines);
-  RunJobs(pieces.size(), [&](size_t i) { PlacePiece(mesh, places[i], pieces[i]); });
+  each([&](size_t i) { PlacePiece(mesh, places[i], pieces[i]); });
   lines = at.Lines;
   return true;
 }

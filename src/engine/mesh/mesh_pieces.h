@@ -25,6 +25,7 @@ void ClearMeshPiece(MeshPiece& piece);
 // Appends the pieces' points and faces to the mesh in order, the mesh's faces lying on lines 1
 // to `lines`, and counts their lines on; false, with the mesh then of no use, when a corner names
 // a point that the text had not given before it, or the mesh would number more than it can.
-// The pieces are copied side by side.
-bool AppendMeshPieces(IndexedMesh& mesh, unsigned long& lines,
-                      const std::vector<MeshPiece>& pieces);
+// With sideBySide, the pieces are copied side by side; without, in turn on the calling thread
+// (itself one of a batch of jobs, say).
+bool AppendMeshPieces(IndexedMesh& mesh, unsigned long& lines, const std::vector<MeshPiece>& pieces,
+                      bool sideBySide);

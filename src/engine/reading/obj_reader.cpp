@@ -423,21 +423,36 @@ bool ReadObjPiece(ByteStream& source, unsigned long long begin, unsigned long lo
   return read;
 }
 
-// The whole text in pieces of lines read side by side and put together in order: the mesh the
-// reading in order makes, or false when the text holds anything that reading would refuse,
-// which it must then find and name.
+// Pieces read side by side at a time, and whether each was read whole.
+struct PieceBatch {
+  std::vector<MeshPiece> Pieces;
+  std::vector<char> Read;
+};
+
+// The batch put into the mesh after those before it; false when it cannot be.
+bool PutInMesh(const PieceBatch& batch, IndexedMesh& mesh, unsigned long& lines, bool sideBySide) {
+  return std::find(batch.Read.begin(), batch.Read.end(), 0) == batch.Read.end() &&
+         AppendMeshPieces(mesh, lines, batch.Pieces, sideBySide);
+}
+
+// The whole text in pieces of lines read side by side and put together in order, each batch of
+// pieces put into the mesh while the next is read: the mesh the reading in order makes, or
+// false when the text holds anything that reading would refuse, which it must then find and
+// name.
 bool ReadObjInPieces(ByteStream& source, IndexedMesh& mesh) {
   mesh = IndexedMesh{};
   ReserveForText(mesh, source.Size);
   const unsigned long long size = static_cast<unsigned long long>(source.Size);
   const unsigned long long count = (size + PieceBytes - 1) / PieceBytes;
-  std::vector<MeshPiece> pieces(
-      static_cast<size_t>(std::min<unsigned long long>(count, MostPieces)));
-  std::vector<char> read(pieces.size());
+  const size_t most = static_cast<size_t>(std::min<unsigned long long>(count, MostPieces));
   // The pieces' room and the texts' are made here, once, rather than by the threads, whose own
   // heaps would keep it after the reading.
-  for (MeshPiece& piece : pieces) {
-    ReserveForText(piece.Mesh, static_cast<long long>(PieceBytes));
+  PieceBatch batches[2];
+  for (PieceBatch& batch : batches) {
+    batch.Pieces.resize(most);
+    for (MeshPiece& piece : batch.Pieces) {
+      ReserveForText(piece.Mesh, static_cast<long long>(PieceBytes));
+    }
   }
   TextRooms rooms;
   rooms.Free.resize(JobThreads());
@@ -445,20 +460,30 @@ bool ReadObjInPieces(ByteStream& source, IndexedMesh& mesh) {
     room.reserve(PieceBytes + PieceBytes / 4);
   }
   unsigned long lines = 0;
-  for (unsigned long long first = 0; first < count; first += pieces.size()) {
-    pieces.resize(static_cast<size_t>(std::min<unsigned long long>(pieces.size(), count - first)));
-    RunJobs(pieces.size(), [&](size_t i) {
+  bool put = true;
+  size_t b = 0;
+  for (unsigned long long first = 0; first < count; first += most, b = 1 - b) {
+    PieceBatch& now = batches[b];
+    const PieceBatch& before = batches[1 - b];
+    now.Pieces.resize(static_cast<size_t>(std::min<unsigned long long>(most, count - first)));
+    now.Read.assign(now.Pieces.size(), 0);
+    // Job 0, first to start, puts the batch before into the mesh; the others read this one.
+    const bool putBefore = first > 0;
+    RunJobs(now.Pieces.size() + 1, [&](size_t job) {
+      if (job == 0) {
+        put = !putBefore || PutInMesh(before, mesh, lines, false);
+        return;
+      }
+      const size_t i = job - 1;
       const unsigned long long begin = (first + i) * PieceBytes;
       const unsigned long long end = std::min(size, begin + PieceBytes);
-      read[i] = ReadObjPiece(source, begin, end, end == size, rooms, pieces[i]);
+      now.Read[i] = ReadObjPiece(source, begin, end, end == size, rooms, now.Pieces[i]);
     });
-    if (std::find(read.begin(), read.begin() + static_cast<std::ptrdiff_t>(pieces.size()), 0) !=
-            read.begin() + static_cast<std::ptrdiff_t>(pieces.size()) ||
-        !AppendMeshPieces(mesh, lines, pieces)) {
+    if (!put) {
       return false;
     }
   }
-  return true;
+  return PutInMesh(batches[1 - b], mesh, lines, true);
 }
 
 }  // namespace
