@@ -37,7 +37,7 @@ set(TESSALOOM_WEB_LINK_OPTIONS
     -sALLOW_MEMORY_GROWTH=1
     -lidbfs.js
     -sFORCE_FILESYSTEM=1
-    "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency']")
+    "-sEXPORTED_RUNTIME_METHODS=['FS']")
 target_link_options(tessaloom PRIVATE ${TESSALOOM_WEB_LINK_OPTIONS})
 
 # The import in a worker: 3dotool's import command with --reduce's simplifier.
@@ -81,10 +81,20 @@ set_target_properties(tessaloom_import_library PROPERTIES SUFFIX .js
 target_link_options(tessaloom_import_library PRIVATE ${TESSALOOM_IMPORT_LINK_OPTIONS}
                     -sEXPORT_NAME=TessaloomImportLibrary -fexceptions)
 
-# The page around the program, and the examples a first visit finds in its folder.
-foreach(file index.html page.js page_folder.js page_keys.js page_share.js page_offline.js
-        page_import.js page.css import_worker.js sw.js manifest.webmanifest)
-  configure_file(src/platform/web/page/${file} ${site}/${file} COPYONLY)
+# The page around the program, and the examples a first visit finds in its folder. The page's
+# own scripts and stylesheet are written into its index.html (cmake/inline_page.cmake).
+set(pageFolder ${CMAKE_SOURCE_DIR}/src/platform/web/page)
+set(pageInlined index.html page.js page_folder.js page_keys.js page_share.js page_offline.js
+                page_import.js page.css)
+list(TRANSFORM pageInlined PREPEND ${pageFolder}/)
+add_custom_command(OUTPUT ${site}/index.html
+                   COMMAND ${CMAKE_COMMAND} -DPAGE=${pageFolder} -DOUT=${site}/index.html
+                           -P ${CMAKE_SOURCE_DIR}/cmake/inline_page.cmake
+                   DEPENDS ${pageInlined} ${CMAKE_SOURCE_DIR}/cmake/inline_page.cmake
+                   COMMENT "The page's index.html with its scripts and stylesheet inlined")
+add_custom_target(tessaloom_page ALL DEPENDS ${site}/index.html)
+foreach(file import_worker.js sw.js manifest.webmanifest)
+  configure_file(${pageFolder}/${file} ${site}/${file} COPYONLY)
 endforeach()
 # The web app's icons are the program's own.
 foreach(size 48 192 512)

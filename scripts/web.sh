@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Tessaloom in the browser.
 #   scripts/web.sh               installs what is missing and builds the site into build-web/site:
-#                                index.html, page*.js, page.css, tessaloom.js and .wasm, the
-#                                import's worker (import_worker.js, tessaloom_import.js and
-#                                .wasm, and tessaloom_import_library.js and .wasm with the
-#                                model library), examples/
+#                                index.html with the page's scripts and stylesheet in it, sw.js,
+#                                tessaloom.js and .wasm, the import's worker (import_worker.js,
+#                                tessaloom_import.js and .wasm, and tessaloom_import_library.js
+#                                and .wasm with the model library), examples/
 #   scripts/web.sh serve [PORT]  serves the built site on 127.0.0.1 (default port 8000); port 0
 #                                takes a free one, named on the first line printed
 set -euo pipefail

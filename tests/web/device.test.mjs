@@ -1,6 +1,6 @@
-// The page on every device: the on-screen keys of a phone, the site kept for offline use, the
-// page opened from the file system, objects handed on as links, and the list of what became of
-// the files given.
+// The page on every device: the on-screen keys of a phone, the site kept for offline use, a
+// server that names the program's code wrongly, the page opened from the file system, objects
+// handed on as links, and the list of what became of the files given.
 import assert from "node:assert/strict";
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -58,6 +58,19 @@ test("after a first visit the page starts offline, its folder as it was", async 
   await page.reload();
   await page.waitForFunction(() => window.tessaloom.firstFrameAt !== null);
   assert.deepEqual(await listedObjects(page), listed);
+  const shots = await typeKeys(page, "<Space><wait 1><shot menu>");
+  assert.equal(pictureDifference(shots.menu, headlessShotsOf("<Space><wait 1><shot menu>").menu), "");
+  await context.close();
+});
+
+test("a server that does not call the program's code application/wasm still starts it", async () => {
+  const context = await served.newContext();
+  await context.route("**/tessaloom.wasm", async (route) => {
+    const response = await route.fetch();
+    const headers = { ...response.headers(), "content-type": "application/octet-stream" };
+    await route.fulfill({ response, headers });
+  });
+  const { page } = await served.open(context);
   const shots = await typeKeys(page, "<Space><wait 1><shot menu>");
   assert.equal(pictureDifference(shots.menu, headlessShotsOf("<Space><wait 1><shot menu>").menu), "");
   await context.close();

@@ -26,6 +26,31 @@ test("a first visit finds the examples in the folder", async () => {
   await context.close();
 });
 
+test("keys typed while the folder still opens wait for it, and the File List has the examples", async () => {
+  const context = await served.newContext();
+  // The examples come late: the program draws its title and takes keys without them.
+  let release;
+  const held = new Promise((resolve) => (release = resolve));
+  await context.route("**/examples/index.txt", async (route) => {
+    await held;
+    await route.continue();
+  });
+  const { page } = await served.open(context);
+  await page.keyboard.press(" ");
+  await page.waitForTimeout(50);
+  assert.deepEqual(
+    await page.evaluate(() => [window.tessaloom.folderReady, window.tessaloom.queuedKeys]),
+    [false, 1],
+  );
+  release();
+  // The last example of the File List, loaded; then Display Object.
+  const keys = load(examples.length) + display;
+  const shots = await typeKeys(page, "<wait 1>" + keys);
+  const expected = headlessShotsOf(start + keys);
+  assert.equal(pictureDifference(shots.viewer, expected.viewer), "");
+  await context.close();
+});
+
 test("a saved object is stored before the program goes on, and is there after a reload", async () => {
   const { page, context } = await served.open();
   await typeKeys(page, start + load(3) + "<Down><Down><Enter>mine.3do<Enter>");

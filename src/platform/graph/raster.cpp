@@ -87,10 +87,20 @@ void MajorAxisLine(Page& page, const ClipRect& clip, int64_t a1, int64_t b1, int
 
 }  // namespace
 
+// The pixels are copied in from a block of zeros, which the vector does as one copy a block: its
+// fill, by value, is a call a pixel where the build optimises for size (the web page's), and a
+// screen is 300 000 of them.
 void ResizePage(Page& page, int width, int height) {
+  static const uint8_t Zeros[4096] = {};
+  const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
   page.Width = width;
   page.Height = height;
-  page.Pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+  page.Pixels.clear();
+  page.Pixels.reserve(count);
+  while (page.Pixels.size() < count) {
+    const size_t part = std::min(sizeof Zeros, count - page.Pixels.size());
+    page.Pixels.insert(page.Pixels.end(), Zeros, Zeros + part);
+  }
 }
 
 ClipRect WholePage(const Page& page) {

@@ -4,8 +4,8 @@
 
 #include <array>
 #include <cstdio>
+#include <memory>
 #include <optional>
-#include <vector>
 
 #include "platform/graph/palette.h"
 #include "platform/graph/screen.h"
@@ -39,7 +39,8 @@ class WebDisplay final : public Display {
   uint32_t lastTurn_ = 0;
   bool presentedValid_ = false;
   uint64_t presented_ = 0;
-  std::vector<uint8_t> picture_;
+  std::unique_ptr<uint32_t[]> picture_;  // the canvas's pixels, one word each
+  size_t pictureRoom_ = 0;
 };
 
 WebDisplay* Shown = nullptr;  // the display whose picture the page shows when the program ends
@@ -54,23 +55,41 @@ uint32_t WebDisplay::Ticks() {
   return static_cast<uint32_t>(emscripten_get_now() - start_);
 }
 
-// The visible page as RGBA, when it changed; the text screen shows black.
+// 0xRRGGBB as the canvas's bytes R, G, B and an opaque A: one word of WebAssembly's
+// little-endian memory.
+uint32_t CanvasPixel(uint32_t rgb) {
+  return 0xFF000000u | (rgb & 0xFFu) << 16 | (rgb & 0xFF00u) | (rgb >> 16 & 0xFFu);
+}
+
+// The visible page as RGBA, when it changed; the text screen shows black. A word a pixel, each
+// written once, in a plain loop: the program's first picture runs this before the browser has
+// optimised any of it.
 void WebDisplay::Present() {
   const ScreenFrame frame = CurrentScreen();
   if (presentedValid_ && presented_ == frame.Generation) {
     return;
   }
   const size_t count = static_cast<size_t>(frame.Width) * static_cast<size_t>(frame.Height);
-  picture_.assign(count * 4, 0);
-  const std::array<uint32_t, 16> colours = DisplayedPalette(frame.BkColor);
-  for (size_t i = 0; i < count; ++i) {
-    const uint32_t rgb = frame.Graphics ? colours[frame.Pixels[i] & 15] : 0;
-    picture_[i * 4] = static_cast<uint8_t>(rgb >> 16);
-    picture_[i * 4 + 1] = static_cast<uint8_t>(rgb >> 8);
-    picture_[i * 4 + 2] = static_cast<uint8_t>(rgb);
-    picture_[i * 4 + 3] = 255;
+  if (pictureRoom_ < count) {
+    picture_.reset(new uint32_t[count]);
+    pictureRoom_ = count;
   }
-  PageShow(picture_.data(), frame.Width, frame.Height);
+  uint32_t* out = picture_.get();
+  if (frame.Graphics) {
+    const std::array<uint32_t, 16> colours = DisplayedPalette(frame.BkColor);
+    uint32_t pixels[16];
+    for (int i = 0; i < 16; ++i) {
+      pixels[i] = CanvasPixel(colours[static_cast<size_t>(i)]);
+    }
+    for (size_t i = 0; i < count; ++i) {
+      out[i] = pixels[frame.Pixels[i] & 15];
+    }
+  } else {
+    for (size_t i = 0; i < count; ++i) {
+      out[i] = CanvasPixel(0);
+    }
+  }
+  PageShow(reinterpret_cast<const uint8_t*>(out), frame.Width, frame.Height);
   presented_ = frame.Generation;
   presentedValid_ = true;
 }

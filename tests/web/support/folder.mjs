@@ -1,8 +1,10 @@
 // The page's folder as the user and the browser's storage see it.
 import { readFileSync } from "node:fs";
 
-// The names the page's Objects list offers for download.
-export function listedObjects(page) {
+// The names the page's Objects list offers for download, once the folder is open (it opens
+// while the program starts).
+export async function listedObjects(page) {
+  await page.waitForFunction(() => window.tessaloom.folderReady);
   return page.$$eval("#folder a", (links) => links.map((link) => link.textContent));
 }
 

@@ -2,6 +2,7 @@
 // The page around Tessaloom: it shows the program's screen on the canvas, gives it the keys and
 // the files the page gets, and keeps its folder in the browser's storage (page_folder.js). The
 // program calls Module.page (the web display's page.cpp); everything here runs between its turns.
+// The program's code comes compiled, or on its way, from programCode (index.html's head).
 //
 // window.tessaloom tells automation and curious users what the program does:
 //   state        "loading", then at each of the program's turns "pausing" (a timed wait),
@@ -14,6 +15,8 @@
 //                holds for it
 //   turns        how many turns the program has given the browser
 //   firstFrameAt the moment (performance.now()) the first picture was put on the canvas
+//   folderReady  the folder is filled from the browser's storage and is the program's current
+//                one (the Objects list shows it)
 //   told         what became of each file given to the page: { text, refused }
 //   lines        the lines the program wrote; exitStatus once it has ended
 
@@ -21,7 +24,9 @@ var Module = (function () {
   // What the page's memory holds at once beside the program; the import has its own limits.
   const largestFile = 512 << 20;
   const screen = document.getElementById("screen");
-  const context = screen.getContext("2d", { alpha: false });
+  // Kept in memory, not on the GPU: the page only ever puts whole pictures from the program's
+  // memory on it, which such a canvas takes as a plain copy, the first one sooner.
+  const context = screen.getContext("2d", { alpha: false, willReadFrequently: true });
   const hint = document.getElementById("hint");
   const told = document.getElementById("told");
   const toldBox = document.getElementById("told-box");
@@ -30,10 +35,19 @@ var Module = (function () {
   let wake = null;
   let asleep = false; // the program has given the browser its turn and not yet been woken
   let fileCount = 0;
-  let image = null;
   let markStarted;
   const started = new Promise((resolve) => {
     markStarted = resolve;
+  });
+  let markShown;
+  const shown = new Promise((resolve) => {
+    markShown = resolve;
+  });
+  // The folder opens while the program starts. Until it is open the program is given no key and
+  // no file, so it stays on its title screen, which reads and writes none.
+  let markFolderOpen;
+  const folderOpen = new Promise((resolve) => {
+    markFolderOpen = resolve;
   });
 
   const status = {
@@ -44,6 +58,7 @@ var Module = (function () {
     },
     turns: 0,
     firstFrameAt: null,
+    folderReady: false,
     told: [],
     lines: [],
     exitStatus: null,
@@ -54,6 +69,27 @@ var Module = (function () {
     "Keys go to Tessaloom while its screen has the focus; Shift+Tab or a click outside it " +
     "gives them back to the browser. F5, F11 and F12 stay the browser's.";
   const clickHint = "Click the screen to type to Tessaloom.";
+
+  // The program's code as the page's head compiles it while the page loads (index.html), made an
+  // instance at once when it is ready, so that main() runs in the runtime's own start. A server
+  // that does not call it application/wasm defeats that compiling: then it is compiled from its
+  // bytes.
+  function instantiateProgram(imports, receive) {
+    const start = (module) => receive(new WebAssembly.Instance(module, imports), module);
+    if (programCode.module) {
+      start(programCode.module);
+      return {};
+    }
+    programCode.compiled
+      .catch(() =>
+        fetch(programCode.url, { credentials: "same-origin" })
+          .then((response) => response.arrayBuffer())
+          .then((bytes) => WebAssembly.compile(bytes)),
+      )
+      .then(start)
+      .catch(stopped);
+    return {};
+  }
 
   // The program's wake-up, run the way emscripten runs its own: its end by exit() is no fault.
   function resume(wakeUp) {
@@ -68,7 +104,14 @@ var Module = (function () {
     }
   }
 
+  function newsWaiting() {
+    return status.folderReady && (keys.length > 0 || files.length > 0);
+  }
+
   function wakeProgram() {
+    if (!newsWaiting()) {
+      return;
+    }
     const wakeUp = wake;
     wake = null;
     if (wakeUp) {
@@ -118,6 +161,11 @@ var Module = (function () {
     document.getElementById("ended").hidden = false;
     hint.textContent = "Reload the page to start Tessaloom again; the folder stays.";
     document.getElementById("again").focus();
+  }
+
+  function stopped(what) {
+    say("Tessaloom stopped: " + what, true);
+    ended(1);
   }
 
   // Keys that stay the browser's: reload, full screen, its tools, leaving the screen, the
@@ -243,6 +291,10 @@ var Module = (function () {
   }
 
   const folder = pageFolder(tellFile, () => screen.focus());
+  folderOpen.then(() => {
+    status.folderReady = true;
+    wakeProgram();
+  });
   const imports = pageImport(tellFile, (bytes, name) => giveFile(bytes, name, "imported"));
   watchPage();
   if (location.protocol === "file:") {
@@ -250,16 +302,17 @@ var Module = (function () {
     document.getElementById("served-only").hidden = false;
     hint.textContent = "Not served: see above.";
   } else {
-    // The service worker's caching of the whole site waits for the program's start: it would
-    // share the network with the program's own files.
-    started.then(keepOffline);
+    // The service worker's caching of the whole site waits for the first picture and the folder:
+    // it would share the network with the program's own files and the examples.
+    Promise.all([shown, folderOpen]).then(keepOffline);
     sharedObjects(started, (bytes, name) => giveFile(bytes, name, "shared"), tellFile);
   }
 
   return {
     print: (line) => say(line, false),
     printErr: (line) => say(line, true),
-    preRun: [() => folder.open()],
+    preRun: [() => folder.open().then(markFolderOpen)],
+    instantiateWasm: instantiateProgram,
     onRuntimeInitialized: () => markStarted(),
     // Also called when main returns into the browser at the program's first turn, asleep.
     quit: (exitStatus, toThrow) => {
@@ -268,21 +321,19 @@ var Module = (function () {
       }
       throw toThrow;
     },
-    onAbort: (what) => {
-      say("Tessaloom stopped: " + what, true);
-      ended(1);
-    },
+    onAbort: stopped,
     page: {
       show(rgba, width, height) {
-        if (screen.width !== width || screen.height !== height || !image) {
+        if (screen.width !== width || screen.height !== height) {
           screen.width = width;
           screen.height = height;
-          image = context.createImageData(width, height);
         }
-        image.data.set(rgba);
-        context.putImageData(image, 0, 0);
+        // The picture in the program's memory, as putImageData copies it at once.
+        const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length);
+        context.putImageData(new ImageData(pixels, width, height), 0, 0);
         if (status.firstFrameAt === null) {
           status.firstFrameAt = performance.now();
+          markShown();
         }
       },
       status(state, keysWaiting) {
@@ -296,12 +347,10 @@ var Module = (function () {
       },
       waitForNews(wakeUp) {
         wake = wakeUp;
-        if (keys.length > 0 || files.length > 0) {
-          wakeProgram();
-        }
+        wakeProgram();
       },
-      nextKey: () => keys.shift() || null,
-      nextFile: () => files.shift() || null,
+      nextKey: () => (status.folderReady && keys.shift()) || null,
+      nextFile: () => (status.folderReady && files.shift()) || null,
       tellFile,
       storeFolder(wakeUp) {
         folder.store().then(() => resume(wakeUp));

@@ -2,7 +2,8 @@
 // The program's folder in the browser: a folder of emscripten's file system kept in the
 // browser's storage (IDBFS's store, over IndexedDB), with the examples put in on a first visit,
 // and the page's list of its objects, each a download. page.js makes it before the program
-// starts; it uses Module (page.js) only once the runtime has its file system.
+// starts and opens it beside the program's start; it uses Module (page.js) only once the runtime
+// has its file system.
 //   tellFile(text, refused)  tells the user on the page
 //   onChosen()               after a download was chosen from the list
 //
@@ -221,8 +222,8 @@ function pageFolder(tellFile, onChosen) {
     }
   }
 
-  // Mounts the folder and fills it from the storage (the examples on a first visit) before the
-  // program starts in it.
+  // Mounts the folder and fills it from the storage (the examples on a first visit); resolves
+  // once it is the current folder, filled.
   function openFolder() {
     const FS = Module.FS;
     // A file's fsync would have IDBFS push this tab's whole copy over the store, removing what
@@ -231,13 +232,11 @@ function pageFolder(tellFile, onChosen) {
     FS.filesystems.IDBFS.syncfs = (mount, populate, callback) => callback(null);
     FS.mkdir(folder);
     FS.mount(FS.filesystems.IDBFS, {}, folder);
-    Module.addRunDependency("folder");
-    syncFolder()
+    return syncFolder()
       .then(firstVisit)
       .then(() => {
         FS.chdir(folder);
         listFolder();
-        Module.removeRunDependency("folder");
       });
   }
 

@@ -6,13 +6,6 @@ const cacheName = "tessaloom-site";
 const siteFiles = [
   "./",
   "index.html",
-  "page.css",
-  "page.js",
-  "page_folder.js",
-  "page_keys.js",
-  "page_share.js",
-  "page_offline.js",
-  "page_import.js",
   "import_worker.js",
   "tessaloom_import.js",
   "tessaloom_import.wasm",
