@@ -84,8 +84,10 @@ std::vector<uint32_t> FirstOfEachValue(const std::vector<Point3>& points) {
   return first;
 }
 
-// Below this many points or corners, a job's start costs more than it saves.
+// Below this many points or corners, a job's start costs more than it saves; on fewer threads,
+// dealing the points into shares and finding the first uses costs about what they save.
 constexpr size_t SplitFrom = size_t{1} << 16;
+constexpr size_t SplitThreads = 4;
 
 // Jobs over [0, count) in runs of whole ranges, run side by side.
 void RunRanges(size_t count, const std::function<void(size_t, size_t)>& range) {
@@ -276,7 +278,8 @@ JoinCounts JoinCoincidentPoints(IndexedMesh& mesh) {
   JoinCounts counts;
   counts.Before = std::max(mesh.Points.size(), mesh.PointsRead);
   mesh.PointsRead = 0;
-  const bool split = JobThreads() > 1 && mesh.Points.size() + mesh.Corners.size() >= SplitFrom;
+  const bool split =
+      JobThreads() >= SplitThreads && mesh.Points.size() + mesh.Corners.size() >= SplitFrom;
   std::vector<uint32_t> same =
       split ? FirstOfEachValueSplit(mesh.Points) : FirstOfEachValue(mesh.Points);
   // Each value takes a new number when a corner first uses it, and keeps the point of that
