@@ -91,8 +91,7 @@ void JoinWhileReadingAndAfter(int count, int distinct) {
 
 // Joining as the points are read gives the mesh that joining after gives, to the byte: the
 // first of each value kept (a zero with stray bits being any zero), over-range marks and all,
-// and enough points that the table grows several times; a large mesh is joined side by side,
-// its values dealt among many tables.
+// and enough points that the table grows several times, in a small mesh and a large one.
 TEST(PointJoin, JoiningWhileReadingIsJoiningAfter) {
   JoinWhileReadingAndAfter(3000, 701);
   JoinWhileReadingAndAfter(90000, 22501);
