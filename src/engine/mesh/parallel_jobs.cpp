@@ -1,5 +1,7 @@
 #include "engine/mesh/parallel_jobs.h"
 
+#include <algorithm>
+
 #ifdef TESSALOOM_ONE_THREAD
 
 // Built for one thread (the web page): the jobs in order, without the threads' machinery, which
@@ -16,7 +18,6 @@ size_t JobThreads() {
 
 #else
 
-#include <algorithm>
 #include <atomic>
 #include <exception>
 #include <system_error>
@@ -74,3 +75,8 @@ void RunJobs(size_t count, const std::function<void(size_t)>& job) {
 }
 
 #endif
+
+void RunInRuns(size_t count, size_t aRun, const std::function<void(size_t, size_t)>& job) {
+  RunJobs((count + aRun - 1) / aRun,
+          [count, aRun, &job](size_t run) { job(run * aRun, std::min(count, (run + 1) * aRun)); });
+}
