@@ -303,8 +303,8 @@ bool TakePieceCorner(LineRest& rest, MeshPiece& piece) {
 }
 
 // A face of a piece; false for any face the reading in order would refuse (its reason is then
-// that reading's to give).
-bool ReadPieceFace(LineRest& rest, unsigned long line, MeshPiece& piece) {
+// that reading's to give). Out of line, so that the reading in order keeps its registers.
+__attribute__((noinline)) bool ReadPieceFace(LineRest& rest, unsigned long line, MeshPiece& piece) {
   IndexedMesh& mesh = piece.Mesh;
   const size_t first = mesh.Corners.size();
   while (AtWord(rest)) {
