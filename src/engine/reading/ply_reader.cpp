@@ -3,7 +3,6 @@
 #include "engine/reading/binary_numbers.h"
 #include "engine/reading/ply_header.h"
 #include "engine/reading/reader_reasons.h"
-#include "engine/reading/text_lines.h"
 #include "engine/reading/text_words.h"
 
 namespace {

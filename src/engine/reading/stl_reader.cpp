@@ -6,7 +6,6 @@
 #include "engine/mesh/point_join.h"
 #include "engine/reading/binary_numbers.h"
 #include "engine/reading/reader_reasons.h"
-#include "engine/reading/text_lines.h"
 #include "engine/reading/text_words.h"
 
 namespace {
