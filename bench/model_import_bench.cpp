@@ -9,11 +9,12 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "bench/torus_obj.h"
 
 extern char** environ;
 
@@ -55,32 +56,15 @@ std::string BenchFile(const std::string& name) {
       .string();
 }
 
-// A torus of rings x segments quadrangles, each cut into two triangles, 6 digits a coordinate:
-// each quadrangle is flat within the tolerance and its neighbours are not, so that merging makes
-// every pair of triangles one polygon again, and nothing more.
+// The torus as a file, made once a run.
 std::string TorusObj(int rings, int segments) {
   const std::string path = BenchFile("torus-" + std::to_string(rings * segments * 2) + ".obj");
   if (std::filesystem::exists(path)) {
     return path;
   }
+  const std::string text = TorusObjText(rings, segments);
   std::FILE* file = std::fopen(path.c_str(), "w");
-  for (int i = 0; i < rings; ++i) {
-    for (int j = 0; j < segments; ++j) {
-      const double u = 2 * M_PI * i / rings;
-      const double v = 2 * M_PI * j / segments;
-      std::fprintf(file, "v %.6f %.6f %.6f\n", (3 + std::cos(v)) * std::cos(u),
-                   (3 + std::cos(v)) * std::sin(u), std::sin(v) + 0.001 * std::sin(7 * u));
-    }
-  }
-  for (int i = 0; i < rings; ++i) {
-    for (int j = 0; j < segments; ++j) {
-      const int a = i * segments + j + 1;
-      const int b = (i + 1) % rings * segments + j + 1;
-      const int c = (i + 1) % rings * segments + (j + 1) % segments + 1;
-      const int d = i * segments + (j + 1) % segments + 1;
-      std::fprintf(file, "f %d %d %d\nf %d %d %d\n", a, b, c, a, c, d);
-    }
-  }
+  std::fwrite(text.data(), 1, text.size(), file);
   std::fclose(file);
   return path;
 }

@@ -22,7 +22,7 @@ add_subdirectory(src)
 tessaloom_library(3dotool_commands tools/3dotool USES engine_reading engine_reduction
                   engine_writing)
 # The page runs on one thread: the jobs that run side by side natively run one after the other.
-target_compile_definitions(engine_reduction PRIVATE TESSALOOM_ONE_THREAD)
+target_compile_definitions(engine_mesh PRIVATE TESSALOOM_ONE_THREAD)
 
 set(site ${CMAKE_BINARY_DIR}/site)
 add_executable(tessaloom programs/web/main.cpp)

@@ -8,19 +8,24 @@
 
 namespace {
 
-using real48_words::Add;
-using real48_words::Multiply;
+using real48_words::AddParts;
+using real48_words::MultiplyParts;
+using real48_words::Pack;
+using real48_words::Parts;
+using real48_words::Unpack;
 
 // One coordinate as TransformPoint sums it, ((X*m0 + Y*m1) + Z*m2) + W*m3 with W = 1, whose
-// product is m3 itself. The three coordinates of a point are written out side by side so that
-// the processor works on their independent chains of roundings at once.
+// product is m3 itself. The matrix's elements are taken apart once a frame and each point's
+// coordinates once a point; the terms and sums stay apart until the coordinate is stored. The
+// three coordinates of a point are written out side by side so that the processor works on
+// their independent chains of roundings at once.
 struct Column {
-  uint64_t M0, M1, M2, M3;
+  Parts M0, M1, M2, M3;
 };
 
 Column ColumnOf(const Matrix4& m, int c) {
-  return Column{Real48Word(m.M[0][c]), Real48Word(m.M[1][c]), Real48Word(m.M[2][c]),
-                Real48Word(m.M[3][c])};
+  return Column{Unpack(Real48Word(m.M[0][c])), Unpack(Real48Word(m.M[1][c])),
+                Unpack(Real48Word(m.M[2][c])), Unpack(Real48Word(m.M[3][c]))};
 }
 
 }  // namespace
@@ -35,18 +40,18 @@ void ApplyCurrentMatrix() {
     Polygon& polygon = TheObject.Polygons[i];
     for (int j = 0; j < UsedPointCount(polygon); ++j) {
       Point3& point = polygon.Points[j];
-      const uint64_t x = Real48Word(point.X);
-      const uint64_t y = Real48Word(point.Y);
-      const uint64_t z = Real48Word(point.Z);
-      const uint64_t xx = Add(Multiply(x, cx.M0), Multiply(y, cx.M1));
-      const uint64_t yy = Add(Multiply(x, cy.M0), Multiply(y, cy.M1));
-      const uint64_t zz = Add(Multiply(x, cz.M0), Multiply(y, cz.M1));
-      const uint64_t xxx = Add(xx, Multiply(z, cx.M2));
-      const uint64_t yyy = Add(yy, Multiply(z, cy.M2));
-      const uint64_t zzz = Add(zz, Multiply(z, cz.M2));
-      point.X = Real48OfWord(Add(xxx, cx.M3));
-      point.Y = Real48OfWord(Add(yyy, cy.M3));
-      point.Z = Real48OfWord(Add(zzz, cz.M3));
+      const Parts x = Unpack(Real48Word(point.X));
+      const Parts y = Unpack(Real48Word(point.Y));
+      const Parts z = Unpack(Real48Word(point.Z));
+      const Parts xx = AddParts(MultiplyParts(x, cx.M0), MultiplyParts(y, cx.M1));
+      const Parts yy = AddParts(MultiplyParts(x, cy.M0), MultiplyParts(y, cy.M1));
+      const Parts zz = AddParts(MultiplyParts(x, cz.M0), MultiplyParts(y, cz.M1));
+      const Parts xxx = AddParts(xx, MultiplyParts(z, cx.M2));
+      const Parts yyy = AddParts(yy, MultiplyParts(z, cy.M2));
+      const Parts zzz = AddParts(zz, MultiplyParts(z, cz.M2));
+      point.X = Real48OfWord(Pack(AddParts(xxx, cx.M3)));
+      point.Y = Real48OfWord(Pack(AddParts(yyy, cy.M3)));
+      point.Z = Real48OfWord(Pack(AddParts(zzz, cz.M3)));
     }
   }
 }

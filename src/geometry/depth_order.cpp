@@ -15,11 +15,12 @@ Real48 PolygonDepth(const Polygon& P) {
   if (count == 0) {
     return Real48{};  // no point, no mean: such a face is painted at depth 0
   }
-  Real48 sum;
+  // The sum kept apart in its parts from one addition to the next (real48_words.h).
+  real48_words::Parts sum;
   for (int k = 0; k < count; ++k) {
-    sum = P.Points[k].Z + sum;
+    sum = real48_words::AddParts(real48_words::Unpack(Real48Word(P.Points[k].Z)), sum);
   }
-  return sum / Real48FromInt(count);
+  return Real48OfWord(real48_words::Pack(sum)) / Real48FromInt(count);
 }
 
 void ComputeDepths() {

@@ -30,22 +30,21 @@ void DrawVertices(ScreenPoint* vertexList, int n) {
 
 // One polygon: its points projected and drawn. A point beyond the 16 bits of a ScreenPoint
 // (next to the plane Z = 0) would bend its edges if clamped on its own, so such a polygon is
-// cut to that range along its true edges first.
+// projected again before the rounding and cut to that range along its true edges.
 void DrawPolygon(const Polygon& p) {
   const int n = UsedPointCount(p);
-  ExactPoint projected[MaxPoints];
+  ScreenPoint vertexList[MaxPoints + 1];
   bool allFit = true;
   for (int j = 0; j < n; ++j) {
-    projected[j] = ProjectExactly(p.Points[j]);
-    allFit = allFit && projected[j].Fits;
+    allFit = ProjectFitting(p.Points[j], vertexList[j]) && allFit;
   }
   if (allFit) {
-    ScreenPoint vertexList[MaxPoints + 1];
-    for (int j = 0; j < n; ++j) {
-      vertexList[j] = projected[j].Rounded;
-    }
     DrawVertices(vertexList, n);
     return;
+  }
+  ExactPoint projected[MaxPoints];
+  for (int j = 0; j < n; ++j) {
+    projected[j] = ProjectExactly(p.Points[j]);
   }
   std::vector<ScreenPoint> cut = ClipToScreenRange(projected, n);
   const int count = static_cast<int>(cut.size());

@@ -10,6 +10,8 @@
 // away from zero, in 6-byte-real arithmetic. An offset beyond 32 bits, or a coordinate beyond
 // 16 bits, is clamped into that range: a point far off the screen stays on its own side.
 ScreenPoint ProjectPoint(const Point3& P);
+// ProjectPoint's pixel, and whether it needed no clamping.
+bool ProjectFitting(const Point3& P, ScreenPoint& pixel);
 
 // A point projected by the same rule before the rounding: X and Y are CenterX + X * f and
 // CenterY - Y * f exactly as the 6-byte products give them (long double holds every one);

@@ -25,8 +25,11 @@ constexpr uint32_t ManyOpposites = 0x80000000u;  // a flag over a list's number
 // The opposites of the corners of the faces that taken marks (one flag a face), among those
 // faces alone; a face's corners must be distinct. Faces not taken have NoOpposite everywhere.
 // The time grows as the corners do (times the logarithm of the most faces at one point), whether
-// the faces are repeated, fanned round one point or anything else.
-EdgeOpposites FindEdgeOpposites(const IndexedMesh& mesh, const std::vector<bool>& taken);
+// the faces are repeated, fanned round one point or anything else. The points are shared out in
+// that many runs, found side by side (0: one a thread, for a mesh of many points); the opposites
+// are the same however they are shared.
+EdgeOpposites FindEdgeOpposites(const IndexedMesh& mesh, const std::vector<bool>& taken,
+                                size_t runs = 0);
 
 // The faces opposite the corner's edge, in ascending order: their number, faces pointing to
 // them (left alone when there are none).

@@ -1,10 +1,12 @@
 #include "engine/mesh/face_merge.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #include "engine/mesh/edge_opposites.h"
 #include "engine/mesh/merge_loops.h"
+#include "engine/mesh/parallel_jobs.h"
 #include "engine/mesh/polygon_shape.h"
 
 namespace {
@@ -15,6 +17,14 @@ constexpr uint32_t NoRoot = 0xFFFFFFFFu;
 // would try each of them, a time that grows with the square of their number (repeated faces,
 // a book of pages on one spine), while a surface has one face on each side of an edge.
 constexpr size_t MostAcrossOneEdge = 64;
+
+// The faces or points one thread takes at a time in the work done side by side: a mesh of no
+// more does it all on the calling thread.
+constexpr size_t ARun = 16384;
+
+// The flags of a polygon in a pass after the first.
+constexpr uint8_t Promising = 1;
+constexpr uint8_t Touched = 2;
 
 // Everything a merge works with: the points converted once, since each is tested many times;
 // the neighbours of every face looked up, not searched for; and the boundaries of the polygons
@@ -27,10 +37,11 @@ struct Merging {
   EdgeOpposites Opposites;
   std::vector<Vec3> Positions;  // of each point
   LoopPool Loops;
-  // Room for the positions of the loops at hand, allocated once.
-  std::vector<Vec3> Own = std::vector<Vec3>(LongestLoop);
-  std::vector<Vec3> Other = std::vector<Vec3>(LongestLoop);
-  std::vector<Vec3> Joined = std::vector<Vec3>(LongestLoop);
+  // Of each polygon, in a pass after the first: whether its neighbours were found, before the
+  // pass, to give it a merge (Promising), and whether it has merged since the pass began
+  // (Touched).
+  std::vector<uint8_t> Pass;
+  bool AnyTouched = false;
 };
 
 struct Boundary {
@@ -57,11 +68,23 @@ void PositionsOf(const Merging& m, const uint32_t* corners, size_t count, Vec3* 
   }
 }
 
-// Whether the points of the corners lie within tolerance of the plane, tested without copying
-// them: most neighbours fail at once.
-bool CornersInPlane(const Merging& m, const uint32_t* corners, size_t count, const Plane& plane) {
-  for (size_t i = 0; i < count; ++i) {
-    if (!(DistanceFromPlane(plane, m.Positions[m.Mesh->Corners[corners[i]]]) <= m.Tolerance)) {
+// The place in the boundary after the corner at the point, or its first place when none is
+// there: across an edge that ends at the point, the corners after it are the ones farthest from
+// the edge, which most neighbours fail the plane at.
+size_t PlaceAfter(const Merging& m, const Boundary& b, uint32_t point) {
+  for (size_t i = 0; i < b.Count; ++i) {
+    if (m.Mesh->Corners[b.Corners[i]] == point) {
+      return i + 1 == b.Count ? 0 : i + 1;
+    }
+  }
+  return 0;
+}
+
+// Whether the points of the boundary lie within tolerance of the plane, tested from its place
+// first round to the one before, without copying them: most neighbours fail at once.
+bool CornersInPlane(const Merging& m, const Boundary& b, size_t first, const Plane& plane) {
+  for (size_t k = 0, i = first; k < b.Count; ++k, i = i + 1 == b.Count ? 0 : i + 1) {
+    if (!(DistanceFromPlane(plane, m.Positions[m.Mesh->Corners[b.Corners[i]]]) <= m.Tolerance)) {
       return false;
     }
   }
@@ -98,87 +121,184 @@ uint32_t Find(std::vector<uint32_t>& root, uint32_t face) {
   return top;
 }
 
-// Merges polygon s into polygon r, whose plane is pr, when they may be; the merged one is kept
-// under the smaller, and joined is its plane.
-bool TryMerge(Merging& m, uint32_t& r, const Plane& pr, uint32_t s, Plane& joined) {
+// The same, changing nothing, for looking ahead side by side.
+uint32_t FindOnly(const std::vector<uint32_t>& root, uint32_t face) {
+  while (root[face] != face) {
+    face = root[face];
+  }
+  return face;
+}
+
+// A merge that can be made: the joined boundary, its shape (a bit a corner kept) and its plane.
+struct Joining {
+  uint32_t Corners[LongestLoop];
+  size_t Count = 0;
+  uint64_t Shape = 0;
+  Plane Joined;
+};
+
+// Whether polygon s, across an edge of polygon r that ends at point shared, can be merged into
+// r, whose plane is pr; the merge to joining when it can.
+bool CanMerge(const Merging& m, uint32_t r, const Plane& pr, uint32_t s, uint32_t shared, Vec3* at,
+              Joining& joining) {
   if (!pr.Valid) {
     return false;
   }
   uint32_t sRoom[LongestLoop];
   const Boundary sb = BoundaryOf(m, s, sRoom);
-  if (!CornersInPlane(m, sb.Corners, sb.Count, pr)) {
+  if (!CornersInPlane(m, sb, PlaceAfter(m, sb, shared), pr)) {
     return false;
   }
-  Vec3* sAt = m.Other.data();
-  PositionsOf(m, sb.Corners, sb.Count, sAt);
-  const Plane ps = PlaneOfPositions(sAt, sb.Count);
-  if (!ps.Valid || Dot(pr.Normal, ps.Normal) <= 0) {
+  PositionsOf(m, sb.Corners, sb.Count, at);
+  if (!FacesLike(pr, at, sb.Count)) {
     return false;
   }
   uint32_t rRoom[LongestLoop];
   const Boundary rb = BoundaryOf(m, r, rRoom);
-  uint32_t work[LongestLoop];
-  const size_t count =
-      JoinLoops(m.Mesh->Corners.data(), rb.Corners, rb.Count, sb.Corners, sb.Count, work);
+  const size_t count = JoinLoops(m.Mesh->Corners.data(), rb.Corners, rb.Count, sb.Corners, sb.Count,
+                                 joining.Corners);
   if (count == 0) {
     return false;
   }
-  Vec3* at = m.Joined.data();
-  PositionsOf(m, work, count, at);
-  joined = PlaneOfPositions(at, count);
-  uint32_t corners[LongestLoop];
-  if (!PositionsInPlane(at, count, joined, m.Tolerance)) {
+  PositionsOf(m, joining.Corners, count, at);
+  joining.Joined = PlaneOfPositions(at, count);
+  if (!PositionsInPlane(at, count, joining.Joined, m.Tolerance)) {
     return false;
   }
-  const size_t shape = ConvexCorners(at, count, joined, m.Tolerance, corners);
+  uint32_t corners[LongestLoop];
+  const size_t shape = ConvexCorners(at, count, joining.Joined, m.Tolerance, corners);
   if (shape == 0 || shape > static_cast<size_t>(MaxPoints)) {
     return false;
   }
-  uint64_t kept = 0;
+  joining.Count = count;
+  joining.Shape = 0;
   for (size_t i = 0; i < shape; ++i) {
-    kept |= uint64_t{1} << corners[i];
+    joining.Shape |= uint64_t{1} << corners[i];
   }
-  const uint32_t keep = std::min(r, s);
-  const uint32_t gone = std::max(r, s);
-  SetLoop(m.Loops, keep, work, count, kept);
-  DropLoop(m.Loops, gone);
-  m.Root[gone] = keep;
-  r = keep;
   return true;
 }
 
-// Merges into the polygon every neighbour that can be, until none can; whether any was.
-bool Grow(Merging& m, uint32_t polygon) {
-  bool grown = false;
-  bool merged = true;
-  Plane plane;
-  Plane joined;
-  bool planeKnown = false;  // after a merge it is the one that merge found
-  while (merged) {
-    merged = false;
-    uint32_t room[LongestLoop];
-    const Boundary b = BoundaryOf(m, polygon, room);
-    if (!planeKnown) {
-      PositionsOf(m, b.Corners, b.Count, m.Own.data());
-      plane = PlaneOfPositions(m.Own.data(), b.Count);
-    }
-    for (size_t i = 0; i < b.Count && !merged; ++i) {
-      // The faces that go along this edge the other way are the neighbours along it.
-      const uint32_t* faces = nullptr;
-      size_t count = OppositeFaces(m.Opposites, b.Corners[i], faces);
-      count = count > MostAcrossOneEdge ? 0 : count;
-      for (size_t k = 0; k < count && !merged; ++k) {
-        const uint32_t other = Find(m.Root, faces[k]);
-        merged = other != polygon && TryMerge(m, polygon, plane, other, joined);
-        if (merged) {
-          plane = joined;
-          planeKnown = true;
-        }
+// The first neighbour, by the polygon's edges in order and the faces across each, that can be
+// merged into the polygon (boundary b, plane), with the merge; find gives a face's polygon, and
+// room holds the positions of a loop.
+template <typename FindPolygon>
+bool FirstMerge(const Merging& m, uint32_t polygon, const Boundary& b, const Plane& plane,
+                FindPolygon&& find, Vec3* room, uint32_t& other, Joining& joining) {
+  for (size_t i = 0; i < b.Count; ++i) {
+    // The faces that go along this edge the other way are the neighbours along it.
+    const uint32_t* faces = nullptr;
+    size_t count = OppositeFaces(m.Opposites, b.Corners[i], faces);
+    count = count > MostAcrossOneEdge ? 0 : count;
+    const uint32_t shared = m.Mesh->Corners[b.Corners[i]];
+    for (size_t k = 0; k < count; ++k) {
+      other = find(faces[k]);
+      if (other != polygon && CanMerge(m, polygon, plane, other, shared, room, joining)) {
+        return true;
       }
     }
-    grown = grown || merged;
   }
-  return grown;
+  return false;
+}
+
+Plane PlaneOf(const Merging& m, const Boundary& b, Vec3* room) {
+  PositionsOf(m, b.Corners, b.Count, room);
+  return PlaneOfPositions(room, b.Count);
+}
+
+// Room for the positions of a loop, allocated once for many.
+std::vector<Vec3> PositionsRoom() {
+  return std::vector<Vec3>(LongestLoop);
+}
+
+// Makes the merge of polygons r and s, kept under the smaller; that one.
+uint32_t Merge(Merging& m, uint32_t r, uint32_t s, const Joining& joining) {
+  const uint32_t keep = std::min(r, s);
+  const uint32_t gone = std::max(r, s);
+  SetLoop(m.Loops, keep, joining.Corners, joining.Count, joining.Shape);
+  DropLoop(m.Loops, gone);
+  m.Root[gone] = keep;
+  if (!m.Pass.empty()) {
+    m.Pass[keep] |= Touched;
+    m.AnyTouched = true;
+  }
+  return keep;
+}
+
+// Merges into the polygon every neighbour that can be, until none can; whether any was.
+bool Grow(Merging& m, uint32_t polygon, Vec3* positions) {
+  bool grown = false;
+  Plane plane;
+  Joining joining;
+  const auto find = [&m](uint32_t face) { return Find(m.Root, face); };
+  for (;;) {
+    uint32_t room[LongestLoop];
+    const Boundary b = BoundaryOf(m, polygon, room);
+    if (!grown) {
+      plane = PlaneOf(m, b, positions);  // after a merge it is the one that merge found
+    }
+    uint32_t other = 0;
+    if (!FirstMerge(m, polygon, b, plane, find, positions, other, joining)) {
+      return grown;
+    }
+    polygon = Merge(m, polygon, other, joining);
+    plane = joining.Joined;
+    grown = true;
+  }
+}
+
+// Whether Grow would merge anything into the polygon as things stand, found changing nothing.
+bool Promises(const Merging& m, uint32_t polygon, Vec3* positions) {
+  uint32_t room[LongestLoop];
+  const Boundary b = BoundaryOf(m, polygon, room);
+  Joining joining;
+  uint32_t other = 0;
+  return FirstMerge(
+      m, polygon, b, PlaneOf(m, b, positions),
+      [&m](uint32_t face) { return FindOnly(m.Root, face); }, positions, other, joining);
+}
+
+// Whether neither the polygon nor any neighbour that Grow would try has merged in this pass.
+bool Untouched(Merging& m, uint32_t polygon) {
+  if ((m.Pass[polygon] & Touched) != 0) {
+    return false;
+  }
+  uint32_t room[LongestLoop];
+  const Boundary b = BoundaryOf(m, polygon, room);
+  for (size_t i = 0; i < b.Count; ++i) {
+    const uint32_t* faces = nullptr;
+    size_t count = OppositeFaces(m.Opposites, b.Corners[i], faces);
+    count = count > MostAcrossOneEdge ? 0 : count;
+    for (size_t k = 0; k < count; ++k) {
+      if ((m.Pass[Find(m.Root, faces[k])] & Touched) != 0) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+// A pass after the first: which polygons can grow is found before it side by side, as the
+// polygons stood; one whose neighbourhood no merge of the pass has changed since grows as
+// found, and so is passed by when it would not.
+bool GrowAgain(Merging& m) {
+  const uint32_t faces = static_cast<uint32_t>(m.Root.size());
+  m.Pass.assign(faces, 0);
+  m.AnyTouched = false;
+  RunInRuns(faces, ARun, [&m](size_t begin, size_t end) {
+    std::vector<Vec3> positions = PositionsRoom();
+    for (size_t f = begin; f < end; ++f) {
+      const uint32_t face = static_cast<uint32_t>(f);
+      m.Pass[f] = m.Root[f] == face && Promises(m, face, positions.data()) ? Promising : 0;
+    }
+  });
+  bool merged = false;
+  std::vector<Vec3> positions = PositionsRoom();
+  for (uint32_t f = 0; f < faces; ++f) {
+    if (m.Root[f] == f && ((m.Pass[f] & Promising) != 0 || (m.AnyTouched && !Untouched(m, f)))) {
+      merged = Grow(m, f, positions.data()) || merged;
+    }
+  }
+  return merged;
 }
 
 // The points of a merged polygon's shape, from its first face's first point when that is one of
@@ -245,14 +365,18 @@ bool SameBytes(const Real48& a, const Real48& b) {
 // Whether each point comes back to its very bytes from its position (a zero with stray bits
 // would not).
 bool PointsComeBack(const std::vector<Point3>& points, const std::vector<Vec3>& positions) {
-  for (size_t p = 0; p < points.size(); ++p) {
-    if (!SameBytes(points[p].X, Real48FromDouble(positions[p].X)) ||
-        !SameBytes(points[p].Y, Real48FromDouble(positions[p].Y)) ||
-        !SameBytes(points[p].Z, Real48FromDouble(positions[p].Z))) {
-      return false;
+  std::atomic<bool> back{true};
+  RunInRuns(points.size(), ARun, [&](size_t begin, size_t end) {
+    for (size_t p = begin; p < end; ++p) {
+      if (!SameBytes(points[p].X, Real48FromDouble(positions[p].X)) ||
+          !SameBytes(points[p].Y, Real48FromDouble(positions[p].Y)) ||
+          !SameBytes(points[p].Z, Real48FromDouble(positions[p].Z))) {
+        back = false;
+        return;
+      }
     }
-  }
-  return true;
+  });
+  return back;
 }
 
 }  // namespace
@@ -263,17 +387,23 @@ size_t MergeCoplanarFaces(IndexedMesh& mesh, double tolerance) {
   m.Tolerance = tolerance;
   const uint32_t faces = static_cast<uint32_t>(FaceCount(mesh));
   // Faces that cannot take part have no root, and no neighbour ever finds them.
-  std::vector<bool> taken(faces);
   m.Root.resize(faces);
+  RunInRuns(faces, ARun, [&](size_t begin, size_t end) {
+    for (size_t f = begin; f < end; ++f) {
+      m.Root[f] = Mergeable(mesh, f) ? static_cast<uint32_t>(f) : NoRoot;
+    }
+  });
+  std::vector<bool> taken(faces);
   for (uint32_t f = 0; f < faces; ++f) {
-    taken[f] = Mergeable(mesh, f);
-    m.Root[f] = taken[f] ? f : NoRoot;
+    taken[f] = m.Root[f] != NoRoot;
   }
   m.Opposites = FindEdgeOpposites(mesh, taken);
   m.Positions.resize(mesh.Points.size());
-  for (size_t p = 0; p < mesh.Points.size(); ++p) {
-    m.Positions[p] = VectorOf(mesh.Points[p]);
-  }
+  RunInRuns(mesh.Points.size(), ARun, [&](size_t begin, size_t end) {
+    for (size_t p = begin; p < end; ++p) {
+      m.Positions[p] = VectorOf(mesh.Points[p]);
+    }
+  });
   // While the faces merge, the points are held as their positions alone and made again from
   // them after, one copy of them less at the height of the merge's memory.
   const size_t points = mesh.Points.size();
@@ -282,24 +412,27 @@ size_t MergeCoplanarFaces(IndexedMesh& mesh, double tolerance) {
     std::vector<Point3>().swap(mesh.Points);
   }
   m.Loops = LoopPoolFor(faces);
-  bool merged = true;
-  while (merged) {
-    merged = false;
-    for (uint32_t f = 0; f < faces; ++f) {
-      if (m.Root[f] == f) {
-        merged = Grow(m, f) || merged;
-      }
+  bool merged = false;
+  std::vector<Vec3> positions = PositionsRoom();
+  for (uint32_t f = 0; f < faces; ++f) {
+    if (m.Root[f] == f) {
+      merged = Grow(m, f, positions.data()) || merged;
     }
+  }
+  while (merged) {
+    merged = GrowAgain(m);
   }
   m.Opposites = EdgeOpposites{};  // its memory goes back before the polygons are gathered
   GatherPolygons(m, mesh);
   if (heldAsPositions) {
     mesh.Points.resize(points);
-    for (size_t p = 0; p < points; ++p) {
-      const Vec3& at = m.Positions[p];
-      mesh.Points[p] =
-          Point3{Real48FromDouble(at.X), Real48FromDouble(at.Y), Real48FromDouble(at.Z)};
-    }
+    RunInRuns(points, ARun, [&](size_t begin, size_t end) {
+      for (size_t p = begin; p < end; ++p) {
+        const Vec3& at = m.Positions[p];
+        mesh.Points[p] =
+            Point3{Real48FromDouble(at.X), Real48FromDouble(at.Y), Real48FromDouble(at.Z)};
+      }
+    });
   }
   return FaceCount(mesh);
 }

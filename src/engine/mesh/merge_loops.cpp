@@ -109,20 +109,23 @@ size_t JoinLoops(const uint32_t* pointOf, const uint32_t* r, size_t nr, const ui
     return 0;
   }
   // r from the end of the shared run round to its start, then s from there back to the end.
+  uint32_t points[LongestLoop];  // of the joined loop's corners, compared below
   size_t count = 0;
-  for (size_t k = 0; k < nr - shared; ++k) {
-    work[count++] = r[(first + shared + k) % nr];
+  for (size_t k = 0, i = (first + shared) % nr; k < nr - shared; ++k, i = i + 1 == nr ? 0 : i + 1) {
+    points[count] = rp[i];
+    work[count++] = r[i];
   }
   size_t at = 0;
   while (sp[at] != rp[first]) {
     ++at;
   }
-  for (size_t k = 0; k < ns - shared; ++k) {
-    work[count++] = s[(at + k) % ns];
+  for (size_t k = 0, i = at; k < ns - shared; ++k, i = i + 1 == ns ? 0 : i + 1) {
+    points[count] = sp[i];
+    work[count++] = s[i];
   }
   for (size_t i = 0; i < count; ++i) {
     for (size_t j = i + 1; j < count; ++j) {
-      if (pointOf[work[i]] == pointOf[work[j]]) {
+      if (points[i] == points[j]) {
         return 0;
       }
     }

@@ -41,6 +41,10 @@ struct Plane {
 Plane PlaneOfLoop(const std::vector<Point3>& points, const uint32_t* loop, size_t count);
 Plane PlaneOfPositions(const Vec3* positions, size_t count);
 
+// Whether the loop has a plane that faces the way of plane (the dot product of their normals
+// positive), as PlaneOfPositions would tell, mostly without making its normal of length 1.
+bool FacesLike(const Plane& plane, const Vec3* positions, size_t count);
+
 inline double DistanceFromPlane(const Plane& plane, const Vec3& p) {
   double d = Dot(plane.Normal, p) - plane.Offset;
   return d < 0 ? -d : d;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/mesh/parallel_jobs.h"
 #include "engine/mesh/polygon_shape.h"
-#include "engine/reduction/parallel_jobs.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <unordered_map>
 
 #include "engine/mesh/face_merge.h"
+#include "engine/mesh/parallel_jobs.h"
 #include "engine/mesh/polygon_shape.h"
 #include "engine/outside/outside_libraries.h"
 #include "engine/reduction/face_visibility.h"
 #include "engine/reduction/hull_sample.h"
 #include "engine/reduction/mesh_deviation.h"
 #include "engine/reduction/model_views.h"
-#include "engine/reduction/parallel_jobs.h"
 #include "engine/reduction/polygon_pruning.h"
 #include "engine/reduction/region_mesh.h"
 #include "engine/reduction/repeated_faces.h"

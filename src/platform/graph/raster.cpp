@@ -35,6 +35,61 @@ void FillSpan(Page& page, int y, int xa, int xb, uint8_t colour) {
   std::memset(row + xa, colour, static_cast<size_t>(xb - xa + 1));
 }
 
+// The count pixels of a line from place, at minor coordinate b. The pixel's place is carried
+// along, a row or a column a move. clip, when given, is tested at every pixel.
+void StepLine(uint8_t* pixels, int64_t place, int64_t b, int64_t direction, int64_t due,
+              int64_t rise, int64_t d, int64_t count, int64_t majorStride, int64_t minorStride,
+              const ClipRect* clip, bool xMajor, uint8_t colour) {
+  if (clip == nullptr) {
+    // The two remainders a step may leave are made side by side and the move picks one. The
+    // compiler is told that the move goes either way as often: what it then makes measured
+    // faster than masks, a line's moves repeating in a pattern that the processor predicts.
+    const int64_t fall = rise - d;
+    const int64_t movedStride = majorStride + minorStride;
+    for (int64_t k = 0; k < count; ++k) {
+      pixels[place] = colour;
+      const int64_t kept = due + rise;
+      const int64_t moved = due + fall;
+      const bool move = __builtin_expect_with_probability(kept >= 0, 1, 0.5);
+      due = move ? moved : kept;
+      place += move ? movedStride : majorStride;
+    }
+    return;
+  }
+  // The moves taken without a branch: a mask of the remainder's sign, all ones where a move is
+  // due, picks what changes.
+  const int64_t minorLo = xMajor ? clip->Y1 : clip->X1;
+  const int64_t minorHi = xMajor ? clip->Y2 : clip->X2;
+  for (int64_t k = 0; k < count; ++k) {
+    if (b >= minorLo && b <= minorHi) {
+      pixels[place] = colour;
+    }
+    due += rise;
+    const int64_t move = ~(due >> 63);
+    due -= move & d;
+    place += majorStride + (move & minorStride);
+    b += move & direction;
+  }
+}
+
+// The minor coordinate of a line at a along its major axis, a1 <= a <= a2: b(a) = b1 + floor(N /
+// D) with N = 2 db (a - a1) + da and D = 2 da, and the remainder N - floor(N / D) D. At either
+// end the quotient is 0 or db and the remainder da, with no division.
+struct MinorPlace {
+  int64_t B, Rest;
+};
+MinorPlace MinorAt(int64_t a1, int64_t b1, int64_t a2, int64_t b2, int64_t a) {
+  const int64_t da = a2 - a1;
+  if (a == a1 || a == a2) {
+    return MinorPlace{a == a1 ? b1 : b2, da};
+  }
+  const Wide den = Wide{2} * da;
+  const Wide first = Wide{2} * (b2 - b1) * (a - a1) + da;
+  const Wide quotient = FloorDiv<Wide>(first, den);
+  return MinorPlace{static_cast<int64_t>(b1 + quotient),
+                    static_cast<int64_t>(first - quotient * den)};
+}
+
 // The pixels of a line are a function of its end points alone: along the major axis every step
 // is lit, and the minor coordinate is the exact one rounded half up. So the loop can start and
 // stop at the clip edges without changing a pixel.
@@ -51,38 +106,27 @@ void MajorAxisLine(Page& page, const ClipRect& clip, int64_t a1, int64_t b1, int
   if (lo > hi) {
     return;
   }
-  // b(a) = b1 + floor(N / D) with N = 2 db (a - a1) + da and D = 2 da: one exact division at the
-  // first step, then N grows by 2 db a step, which moves the quotient by at most one.
-  const Wide den = da == 0 ? 1 : Wide{2} * da;
-  const Wide first = da == 0 ? 0 : Wide{2} * db * (lo - a1) + da;
-  Wide quotient = FloorDiv<Wide>(first, den);
-  int64_t rest = static_cast<int64_t>(first - quotient * den);
-  const int64_t d = static_cast<int64_t>(den);
-  const int64_t step = da == 0 ? 0 : 2 * db;
-  int64_t b = static_cast<int64_t>(
-      std::max<Wide>(std::min<Wide>(b1 + quotient, INT64_MAX / 4), INT64_MIN / 4));
+  const MinorPlace start = MinorAt(a1, b1, a2, b2, lo);
+  const int64_t d = da == 0 ? 1 : 2 * da;
+  const int64_t step = 2 * db;
+  const int64_t b = start.B;
+  const int64_t rest = start.Rest;
   const int64_t minorLo = xMajor ? clip.Y1 : clip.X1;
   const int64_t minorHi = xMajor ? clip.Y2 : clip.X2;
-  // The minor coordinate moves one way only, at steps that come irregularly: taken without a
-  // branch, which would be mispredicted at nearly every one of them. The pixel's place is
-  // carried along with it, a row or a column a step.
   const int64_t direction = step < 0 ? -1 : 1;
   const int64_t width = page.Width;
   const int64_t majorStride = xMajor ? 1 : width;
   const int64_t minorStride = (xMajor ? width : 1) * direction;
-  int64_t place = xMajor ? b * width + lo : lo * width + b;
-  uint8_t* pixels = page.Pixels.data();
-  for (int64_t a = lo; a <= hi; ++a) {
-    if (b >= minorLo && b <= minorHi) {
-      pixels[place] = colour;
-    }
-    rest += step;
-    const int64_t moved =
-        direction > 0 ? static_cast<int64_t>(rest >= d) : static_cast<int64_t>(rest < 0);
-    rest -= direction * moved * d;
-    b += direction * moved;
-    place += majorStride + moved * minorStride;
-  }
+  // The remainder seen from the side the minor coordinate moves to, less one whole: a move is due
+  // when it reaches 0, whichever the direction.
+  const int64_t due = (direction > 0 ? rest : d - 1 - rest) - d;
+  const int64_t place = xMajor ? b * width + lo : lo * width + b;
+  // The minor coordinate moves one way only, so when both ends lie within the clip every pixel
+  // does, and none needs its own test.
+  const int64_t bLast = MinorAt(a1, b1, a2, b2, hi).B;
+  const bool inside = std::min(b, bLast) >= minorLo && std::max(b, bLast) <= minorHi;
+  StepLine(page.Pixels.data(), place, b, direction, due, step < 0 ? -step : step, d, hi - lo + 1,
+           majorStride, minorStride, inside ? nullptr : &clip, xMajor, colour);
 }
 
 }  // namespace
@@ -189,12 +233,18 @@ std::vector<FillEdge> FillEdges(const RasterPoint* points, int count, int top) {
     e.Top = std::max<int64_t>(p.Y, top);
     e.End = q.Y;
     e.Den = int64_t{q.Y} - p.Y;
-    const int64_t dx = int64_t{q.X} - p.X;
-    e.StepWhole = FloorDiv<int64_t>(dx, e.Den);
+    // Within the fill's limit dx and the rows fit 32 bits, whose division is the faster.
+    const int32_t dx = q.X - p.X;
+    e.StepWhole = FloorDiv<int32_t>(dx, static_cast<int32_t>(e.Den));
     e.StepRest = dx - e.StepWhole * e.Den;
-    const int64_t num = int64_t{p.X} * e.Den + (e.Top - p.Y) * dx;
-    e.Whole = FloorDiv<int64_t>(num, e.Den);
-    e.Rest = num - e.Whole * e.Den;
+    // An edge that starts within the clip starts at its end point, with no division.
+    e.Whole = p.X;
+    e.Rest = 0;
+    if (e.Top != p.Y) {
+      const int64_t num = int64_t{p.X} * e.Den + (e.Top - p.Y) * dx;
+      e.Whole = FloorDiv<int64_t>(num, e.Den);
+      e.Rest = num - e.Whole * e.Den;
+    }
     if (e.Top < e.End) {
       edges.push_back(e);
     }
@@ -204,62 +254,68 @@ std::vector<FillEdge> FillEdges(const RasterPoint* points, int count, int top) {
   return edges;
 }
 
-// Orders the crossings of a row by their exact x. There are few, and nearly in order from the
-// row before: an insertion sort.
-void SortCrossings(std::vector<FillEdge>& active) {
-  for (size_t i = 1; i < active.size(); ++i) {
-    for (size_t k = i; k > 0; --k) {
-      const FillEdge& a = active[k - 1];
-      const FillEdge& b = active[k];
-      const bool after = a.Whole != b.Whole ? a.Whole > b.Whole : a.Rest * b.Den > b.Rest * a.Den;
-      if (!after) {
-        break;
-      }
-      std::swap(active[k - 1], active[k]);
-    }
-  }
-}
-
-// Between each odd crossing and the next, every pixel whose centre lies on or inside them.
-void FillBetweenCrossings(Page& page, const ClipRect& clip, int y,
-                          const std::vector<FillEdge>& active, uint8_t colour) {
-  for (size_t k = 0; k + 1 < active.size(); k += 2) {
-    const int64_t from = std::max<int64_t>(active[k].Whole + (active[k].Rest != 0), clip.X1);
-    const int64_t to = std::min<int64_t>(active[k + 1].Whole, clip.X2);
-    if (from <= to) {
-      FillSpan(page, y, static_cast<int>(from), static_cast<int>(to), colour);
-    }
-  }
+// Whether crossing a lies right of crossing b, by their exact x.
+bool RightOf(const FillEdge& a, const FillEdge& b) {
+  return a.Whole != b.Whole ? a.Whole > b.Whole : a.Rest * b.Den > b.Rest * a.Den;
 }
 
 // The carry comes at irregular rows; taken without a branch, which would mispredict at most.
-void StepToNextRow(std::vector<FillEdge>& active) {
-  for (FillEdge& e : active) {
-    e.Rest += e.StepRest;
-    const int64_t carry = e.Rest >= e.Den ? 1 : 0;
-    e.Rest -= carry * e.Den;
-    e.Whole += e.StepWhole + carry;
+void StepToNextRow(FillEdge& e) {
+  e.Rest += e.StepRest;
+  const int64_t carry = e.Rest >= e.Den ? 1 : 0;
+  e.Rest -= carry * e.Den;
+  e.Whole += e.StepWhole + carry;
+}
+
+// The pixels of row from an odd crossing to the next, every one whose centre lies on or between
+// them.
+void FillBetween(uint8_t* row, const ClipRect& clip, const FillEdge& a, const FillEdge& b,
+                 uint8_t colour) {
+  const int64_t from = std::max<int64_t>(a.Whole + (a.Rest != 0), clip.X1);
+  const int64_t to = std::min<int64_t>(b.Whole, clip.X2);
+  if (from <= to) {
+    std::memset(row + from, colour, static_cast<size_t>(to - from + 1));
   }
 }
 
-// Rows y to last of two edges only, none starting or ending among them: the common case, kept
-// in registers. The same pixels as sorting, filling and stepping the pair a row at a time.
-void FillTwoEdges(Page& page, const ClipRect& clip, int y, int last, FillEdge& a, FillEdge& b,
-                  uint8_t colour) {
-  for (; y <= last; ++y) {
-    if (a.Whole != b.Whole ? a.Whole > b.Whole : a.Rest * b.Den > b.Rest * a.Den) {
+// Rows y to last of two edges only: the common case, kept in registers.
+void FillTwoEdges(uint8_t* row, int64_t width, const ClipRect& clip, int y, int last,
+                  FillEdge& first, FillEdge& second, uint8_t colour) {
+  // Copies, which no span written can reach, so they stay in registers from row to row.
+  FillEdge a = first;
+  FillEdge b = second;
+  for (; y <= last; ++y, row += width) {
+    if (RightOf(a, b)) {
       std::swap(a, b);
     }
-    const int64_t from = std::max<int64_t>(a.Whole + (a.Rest != 0), clip.X1);
-    const int64_t to = std::min<int64_t>(b.Whole, clip.X2);
-    if (from <= to) {
-      FillSpan(page, y, static_cast<int>(from), static_cast<int>(to), colour);
+    FillBetween(row, clip, a, b, colour);
+    StepToNextRow(a);
+    StepToNextRow(b);
+  }
+  first = a;
+  second = b;
+}
+
+// Rows y to last of the count active edges, none starting or ending among them. The crossings
+// are ordered by their exact x at each row: there are few, and nearly in order from the row
+// before, so by insertion.
+void FillRows(uint8_t* row, int64_t width, const ClipRect& clip, int y, int last, FillEdge* active,
+              size_t count, uint8_t colour) {
+  if (count == 2) {
+    FillTwoEdges(row, width, clip, y, last, active[0], active[1], colour);
+    return;
+  }
+  for (; y <= last; ++y, row += width) {
+    for (size_t i = 1; i < count; ++i) {
+      for (size_t k = i; k > 0 && RightOf(active[k - 1], active[k]); --k) {
+        std::swap(active[k - 1], active[k]);
+      }
     }
-    for (FillEdge* e : {&a, &b}) {
-      e->Rest += e->StepRest;
-      const int64_t carry = e->Rest >= e->Den ? 1 : 0;
-      e->Rest -= carry * e->Den;
-      e->Whole += e->StepWhole + carry;
+    for (size_t k = 0; k + 1 < count; k += 2) {
+      FillBetween(row, clip, active[k], active[k + 1], colour);
+    }
+    for (size_t k = 0; k < count; ++k) {
+      StepToNextRow(active[k]);
     }
   }
 }
@@ -290,6 +346,8 @@ void RasterFillPolygon(Page& page, const ClipRect& clip, const RasterPoint* poin
   // The first row at which an active edge ends: the active edges are looked through for the
   // ones to drop only there, not at every row.
   int64_t nextEnd = INT64_MAX;
+  uint8_t* pixels = page.Pixels.data();
+  const int64_t width = page.Width;
   for (int y = top; y <= bottom; ++y) {
     while (next < edges.size() && edges[next].Top <= y) {
       nextEnd = std::min(nextEnd, edges[next].End);
@@ -304,17 +362,13 @@ void RasterFillPolygon(Page& page, const ClipRect& clip, const RasterPoint* poin
         nextEnd = std::min(nextEnd, e.End);
       }
     }
-    if (active.size() == 2) {
-      int64_t last = std::min<int64_t>(bottom, nextEnd - 1);
-      if (next < edges.size()) {
-        last = std::min(last, edges[next].Top - 1);
-      }
-      FillTwoEdges(page, clip, y, static_cast<int>(last), active[0], active[1], colour);
-      y = static_cast<int>(last);
-      continue;
+    // Up to the row before the next edge starts or an active one ends.
+    int64_t last = std::min<int64_t>(bottom, nextEnd - 1);
+    if (next < edges.size()) {
+      last = std::min(last, edges[next].Top - 1);
     }
-    SortCrossings(active);
-    FillBetweenCrossings(page, clip, y, active, colour);
-    StepToNextRow(active);
+    FillRows(pixels + y * width, width, clip, y, static_cast<int>(last), active.data(),
+             active.size(), colour);
+    y = static_cast<int>(last);
   }
 }

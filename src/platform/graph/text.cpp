@@ -94,6 +94,18 @@ void DrawStrokedText(Page& page, const ClipRect& clip, int x, int y, const Strok
   }
 }
 
+// A glyph at size 1 that the clip shows whole, its dots written straight to the page: the
+// viewer's banner draws its two lines at every frame.
+void DrawWholeGlyph(Page& page, int left, int top, const uint8_t* rows, uint8_t colour) {
+  uint8_t* pixels = page.Pixels.data() + static_cast<size_t>(top) * page.Width + left;
+  for (int row = 0; row < BitmapCell; ++row, pixels += page.Width) {
+    for (int bit = 0; bit < BitmapCell; ++bit) {
+      const bool lit = (rows[row] & (0x80 >> bit)) != 0;
+      pixels[bit] = lit ? colour : pixels[bit];  // chosen without a branch on every dot
+    }
+  }
+}
+
 // Each run of lit pixels in a glyph row becomes one bar of size x size pixels a dot.
 void DrawBitmapText(Page& page, const ClipRect& clip, int x, int y, int size, uint8_t colour,
                     const std::string& text) {
@@ -104,6 +116,11 @@ void DrawBitmapText(Page& page, const ClipRect& clip, int x, int y, int size, ui
       break;
     }
     const uint8_t* rows = BitmapGlyph(static_cast<uint8_t>(text[i]));
+    if (size == 1 && left >= clip.X1 && left + BitmapCell - 1 <= clip.X2 && y >= clip.Y1 &&
+        static_cast<long long>(y) + BitmapCell - 1 <= clip.Y2) {
+      DrawWholeGlyph(page, static_cast<int>(left), y, rows, colour);
+      continue;
+    }
     for (int row = 0; row < BitmapCell; ++row) {
       const long long top = y + static_cast<long long>(row) * size;
       for (int bit = 0; bit < BitmapCell;) {

@@ -47,4 +47,21 @@ TEST(EdgeOpposites, FacesNotTakenAreLeftOut) {
   }
 }
 
+// Found in runs of points side by side, the lists of several faces numbered as one run numbers
+// them: the fins' edge is listed both ways round, at two points that fall in different runs.
+TEST(EdgeOpposites, RunsOfPointsFindWhatOneRunFinds) {
+  const IndexedMesh mesh =
+      MeshOf({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 1}},
+             {{0, 1, 2}, {0, 2, 3}, {2, 0, 4}, {2, 0, 5}, {1, 2, 5}, {0, 2, 1}, {0, 2, 4}});
+  const std::vector<bool> taken(FaceCount(mesh), true);
+  const EdgeOpposites whole = FindEdgeOpposites(mesh, taken, 1);
+  ASSERT_GE(whole.ManyStarts.size(), 3u);  // two lists at least, and the end
+  for (const size_t count : {2, 3, 6}) {
+    const EdgeOpposites runs = FindEdgeOpposites(mesh, taken, count);
+    EXPECT_EQ(runs.Face, whole.Face) << count;
+    EXPECT_EQ(runs.ManyStarts, whole.ManyStarts) << count;
+    EXPECT_EQ(runs.ManyFaces, whole.ManyFaces) << count;
+  }
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -123,6 +124,39 @@ IndexedMesh Book(size_t pages) {
     AddFace(mesh, {i % 2 == 0 ? 0u : 1u, i % 2 == 0 ? 1u : 0u, i + 2});
   }
   return mesh;
+}
+
+// Sixty-five upright fins along the edge from a to b, which leave a face along b to a no
+// neighbour to try across it (more than 64 go the other way), while the faces along a to b each
+// have the one.
+void AddFins(IndexedMesh& mesh, uint32_t a, uint32_t b, double x, double y) {
+  for (int k = 0; k < 65; ++k) {
+    mesh.Points.push_back(PointAt(x, y, 1 + k));
+    AddFace(mesh, {a, b, static_cast<uint32_t>(mesh.Points.size() - 1)});
+  }
+}
+
+// Merges that only a later pass can make, each polygon growing into one that changed after it
+// last grew, while that one cannot try it back: face 0, a column, takes the square that faces 1
+// and 2 made after it in the pass before; face 3, a row above them, takes the three in the same
+// pass, after face 0 has grown. Together they are one rectangle.
+TEST(FaceMerge, LaterPassesMergeIntoPolygonsThatChangedSince) {
+  IndexedMesh mesh;
+  for (const auto& p : std::vector<std::array<double, 2>>{
+           {0, 0}, {1, 0}, {2, 0}, {1, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2}, {0, 3}, {2, 3}}) {
+    mesh.Points.push_back(PointAt(p[0], p[1], 0));
+  }
+  AddFace(mesh, {0, 1, 3, 6, 5});  // [0,1] x [0,2], with the point at (1, 1) on its side
+  AddFace(mesh, {1, 2, 4, 3});     // [1,2] x [0,1]
+  AddFace(mesh, {3, 4, 7, 6});     // [1,2] x [1,2]
+  AddFace(mesh, {5, 6, 7, 9, 8});  // [0,2] x [2,3], with the point at (1, 2) on its side
+  AddFins(mesh, 1, 3, 1, 0.5);     // the square cannot try face 0,
+  AddFins(mesh, 3, 6, 1, 1.5);
+  AddFins(mesh, 5, 6, 0.5, 2);  // nor face 0 grown try face 3
+  AddFins(mesh, 6, 7, 1.5, 2);
+  EXPECT_EQ(MergeCoplanarFaces(mesh, 1e-9), 1u + 4 * 65);
+  const auto faces = FacesOf(mesh);
+  EXPECT_EQ(faces[0], (std::vector<uint32_t>{0, 2, 9, 8}));
 }
 
 double SecondsOf(const std::function<void()>& work) {

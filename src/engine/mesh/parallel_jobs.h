@@ -10,3 +10,10 @@
 // exception from a job is thrown again here once every thread has stopped: the first job's, by
 // number, of those that threw.
 void RunJobs(size_t count, const std::function<void(size_t)>& job);
+
+// The threads RunJobs runs many jobs on: for work that costs more the more it is divided.
+size_t JobThreads();
+
+// Runs job(begin, end) over [0, count) in runs of aRun (the last one shorter), side by side as
+// RunJobs runs them: one run, on the calling thread, for a count of aRun or fewer.
+void RunInRuns(size_t count, size_t aRun, const std::function<void(size_t, size_t)>& job);

@@ -1,4 +1,6 @@
-#include "engine/reduction/parallel_jobs.h"
+#include "engine/mesh/parallel_jobs.h"
+
+#include <algorithm>
 
 #ifdef TESSALOOM_ONE_THREAD
 
@@ -10,9 +12,12 @@ void RunJobs(size_t count, const std::function<void(size_t)>& job) {
   }
 }
 
+size_t JobThreads() {
+  return 1;
+}
+
 #else
 
-#include <algorithm>
 #include <atomic>
 #include <exception>
 #include <system_error>
@@ -27,9 +32,12 @@ constexpr unsigned MostThreads = 8;
 
 }  // namespace
 
+size_t JobThreads() {
+  return std::min(std::max(1u, std::thread::hardware_concurrency()), MostThreads);
+}
+
 void RunJobs(size_t count, const std::function<void(size_t)>& job) {
-  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-  const size_t threads = std::min<size_t>(count, std::min(cores, MostThreads));
+  const size_t threads = std::min(count, JobThreads());
   if (threads <= 1) {
     for (size_t i = 0; i < count; ++i) {
       job(i);
@@ -67,3 +75,8 @@ void RunJobs(size_t count, const std::function<void(size_t)>& job) {
 }
 
 #endif
+
+void RunInRuns(size_t count, size_t aRun, const std::function<void(size_t, size_t)>& job) {
+  RunJobs((count + aRun - 1) / aRun,
+          [count, aRun, &job](size_t run) { job(run * aRun, std::min(count, (run + 1) * aRun)); });
+}
