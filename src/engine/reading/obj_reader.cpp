@@ -1,6 +1,12 @@
 #include "engine/reading/obj_reader.h"
 
 #include <algorithm>
+#include <limits>
+#include <mutex>
+#include <vector>
+
+#include "engine/mesh/mesh_pieces.h"
+#include "engine/mesh/parallel_jobs.h"
 
 #include "engine/reading/reader_reasons.h"
 #include "engine/reading/text_lines.h"
@@ -268,6 +274,48 @@ bool ReadFace(LineRest& rest, unsigned long line, const ReadLimits& limits, size
   return EndFace(mesh, line, limits, reason);
 }
 
+// A corner of a face in a piece, whose points before it are not yet known: its point counted
+// from the piece's first, the points it needs before the piece noted. False for a corner that
+// names no point whatever comes before it.
+bool TakePieceCorner(LineRest& rest, MeshPiece& piece) {
+  const long long read = static_cast<long long>(piece.Mesh.Points.size());
+  uint32_t number = 0;
+  long index = 0;
+  if (TakeShortCorner(rest, std::numeric_limits<uint32_t>::max(), number)) {
+    index = static_cast<long>(number) + 1;
+  } else {
+    const std::string_view corner = TakeWord(rest);
+    // Counting back further than a mesh numbers, it names no point whatever comes before.
+    if (!ParseInteger(corner.substr(0, corner.find('/')), index) || index == 0 ||
+        index < -static_cast<long>(MostMeshNumbers)) {
+      return false;
+    }
+  }
+  if (index > 0) {
+    piece.PointsNeeded = std::max(piece.PointsNeeded, index - read);
+    piece.Mesh.Corners.push_back(static_cast<uint32_t>(index - 1));
+  } else {
+    piece.PointsNeeded = std::max(piece.PointsNeeded, -index - read);
+    piece.FromEnd.push_back(static_cast<uint32_t>(piece.Mesh.Corners.size()));
+    piece.Mesh.Corners.push_back(static_cast<uint32_t>(read + index));
+  }
+  return true;
+}
+
+// A face of a piece; false for any face the reading in order would refuse (its reason is then
+// that reading's to give). Out of line, so that the reading in order keeps its registers.
+__attribute__((noinline)) bool ReadPieceFace(LineRest& rest, unsigned long line, MeshPiece& piece) {
+  IndexedMesh& mesh = piece.Mesh;
+  const size_t first = mesh.Corners.size();
+  while (AtWord(rest)) {
+    if (!TakePieceCorner(rest, piece)) {
+      return false;
+    }
+  }
+  std::string reason;
+  return mesh.Corners.size() >= first + 3 && EndFace(mesh, line, ReadLimits{}, reason);
+}
+
 // Room for what this many bytes of OBJ text usually hold, so that the arrays are not copied as
 // they grow: their pages cost a large model more than its reading does. Only the room used is
 // ever touched, so that a guess too large costs no memory, and one too small the copies it would
@@ -290,15 +338,12 @@ bool TakeKeyword(LineRest& rest, char keyword) {
   return true;
 }
 
-// One reading of the text. With `convertPlain` false the plain vertex lines are only counted:
-// every line is checked as the full reading checks it, in the same order, so that the same
-// first fault is found, but no coordinate it cannot fail on is converted.
-bool ReadObjText(StreamBuffer& in, const ReadLimits& limits, bool convertPlain, IndexedMesh& mesh,
-                 std::string& reason) {
-  mesh = IndexedMesh{};
-  if (convertPlain && in.Source->Size >= 0) {
-    ReserveForText(mesh, in.Source->Size - static_cast<long long>(in.Taken));
-  }
+// The lines of the text into mesh. With `convertPlain` false the plain vertex lines are only
+// counted: every line is checked as the full reading checks it, in the same order, so that the
+// same first fault is found, but no coordinate it cannot fail on is converted. With a piece, the
+// text is a stretch of the file and mesh the piece's.
+bool ReadObjLines(StreamBuffer& in, const ReadLimits& limits, bool convertPlain, IndexedMesh& mesh,
+                  MeshPiece* piece, std::string& reason) {
   size_t plain = 0;  // plain vertex lines counted, not converted
   std::string_view line;
   while (NextLine(in, line)) {
@@ -318,7 +363,9 @@ bool ReadObjText(StreamBuffer& in, const ReadLimits& limits, bool convertPlain, 
         return false;
       }
     } else if (TakeKeyword(rest, 'f')) {
-      if (!ReadFace(rest, in.Line, limits, mesh.Points.size() + plain, mesh, reason)) {
+      if (piece != nullptr
+              ? !ReadPieceFace(rest, in.Line, *piece)
+              : !ReadFace(rest, in.Line, limits, mesh.Points.size() + plain, mesh, reason)) {
         return false;
       }
     }
@@ -330,6 +377,115 @@ bool ReadObjText(StreamBuffer& in, const ReadLimits& limits, bool convertPlain, 
   return true;
 }
 
+// One reading of the text, in order.
+bool ReadObjText(StreamBuffer& in, const ReadLimits& limits, bool convertPlain, IndexedMesh& mesh,
+                 std::string& reason) {
+  mesh = IndexedMesh{};
+  if (convertPlain && in.Source->Size >= 0) {
+    ReserveForText(mesh, in.Source->Size - static_cast<long long>(in.Taken));
+  }
+  return ReadObjLines(in, limits, convertPlain, mesh, nullptr, reason);
+}
+
+// Files from this size on are read in pieces side by side; below it, the threads' start would
+// cost more than they save.
+constexpr long long PiecesFrom = 4LL << 20;
+// The bytes of the file whose lines make one piece, and the most pieces read at a time, each
+// piece's room reused for the next: held at once, they take little room beside the mesh.
+constexpr unsigned long long PieceBytes = 1ULL << 19;
+constexpr size_t MostPieces = 16;
+
+// Rooms to read the stretches of text in, one for each piece being read at once, reused.
+struct TextRooms {
+  std::mutex Guard;
+  std::vector<std::vector<uint8_t>> Free;
+};
+
+// The lines that start in bytes [begin, end) of the source into the piece; false for a stretch
+// that the reading in order would refuse a line of, or that cannot be read.
+bool ReadObjPiece(ByteStream& source, unsigned long long begin, unsigned long long end, bool last,
+                  TextRooms& rooms, MeshPiece& piece) {
+  ClearMeshPiece(piece);
+  StreamBuffer in;
+  {
+    const std::lock_guard<std::mutex> hold(rooms.Guard);
+    if (!rooms.Free.empty()) {
+      in.Bytes.swap(rooms.Free.back());
+      rooms.Free.pop_back();
+    }
+  }
+  std::string reason;
+  const bool read = ReadLineStretch(source, begin, end, last, in) &&
+                    ReadObjLines(in, ReadLimits{}, true, piece.Mesh, &piece, reason);
+  piece.Lines = in.Line;
+  const std::lock_guard<std::mutex> hold(rooms.Guard);
+  rooms.Free.push_back(std::move(in.Bytes));
+  return read;
+}
+
+// Pieces read side by side at a time, and whether each was read whole.
+struct PieceBatch {
+  std::vector<MeshPiece> Pieces;
+  std::vector<char> Read;
+};
+
+// The batch put into the mesh after those before it; false when it cannot be.
+bool PutInMesh(const PieceBatch& batch, IndexedMesh& mesh, unsigned long& lines, bool sideBySide) {
+  return std::find(batch.Read.begin(), batch.Read.end(), 0) == batch.Read.end() &&
+         AppendMeshPieces(mesh, lines, batch.Pieces, sideBySide);
+}
+
+// The whole text in pieces of lines read side by side and put together in order, each batch of
+// pieces put into the mesh while the next is read: the mesh the reading in order makes, or
+// false when the text holds anything that reading would refuse, which it must then find and
+// name.
+bool ReadObjInPieces(ByteStream& source, IndexedMesh& mesh) {
+  mesh = IndexedMesh{};
+  ReserveForText(mesh, source.Size);
+  const unsigned long long size = static_cast<unsigned long long>(source.Size);
+  const unsigned long long count = (size + PieceBytes - 1) / PieceBytes;
+  const size_t most = static_cast<size_t>(std::min<unsigned long long>(count, MostPieces));
+  // The pieces' room and the texts' are made here, once, rather than by the threads, whose own
+  // heaps would keep it after the reading.
+  PieceBatch batches[2];
+  for (PieceBatch& batch : batches) {
+    batch.Pieces.resize(most);
+    for (MeshPiece& piece : batch.Pieces) {
+      ReserveForText(piece.Mesh, static_cast<long long>(PieceBytes));
+    }
+  }
+  TextRooms rooms;
+  rooms.Free.resize(JobThreads());
+  for (std::vector<uint8_t>& room : rooms.Free) {
+    room.reserve(PieceBytes + PieceBytes / 4);
+  }
+  unsigned long lines = 0;
+  bool put = true;
+  size_t b = 0;
+  for (unsigned long long first = 0; first < count; first += most, b = 1 - b) {
+    PieceBatch& now = batches[b];
+    const PieceBatch& before = batches[1 - b];
+    now.Pieces.resize(static_cast<size_t>(std::min<unsigned long long>(most, count - first)));
+    now.Read.assign(now.Pieces.size(), 0);
+    // Job 0, first to start, puts the batch before into the mesh; the others read this one.
+    const bool putBefore = first > 0;
+    RunJobs(now.Pieces.size() + 1, [&](size_t job) {
+      if (job == 0) {
+        put = !putBefore || PutInMesh(before, mesh, lines, false);
+        return;
+      }
+      const size_t i = job - 1;
+      const unsigned long long begin = (first + i) * PieceBytes;
+      const unsigned long long end = std::min(size, begin + PieceBytes);
+      now.Read[i] = ReadObjPiece(source, begin, end, end == size, rooms, now.Pieces[i]);
+    });
+    if (!put) {
+      return false;
+    }
+  }
+  return PutInMesh(batches[1 - b], mesh, lines, true);
+}
+
 }  // namespace
 
 bool ReadObjMesh(StreamBuffer& in, const ReadLimits& limits, IndexedMesh& mesh,
@@ -337,6 +493,18 @@ bool ReadObjMesh(StreamBuffer& in, const ReadLimits& limits, IndexedMesh& mesh,
   // A bounded face count may refuse the model before its points are ever needed: a first
   // reading checks the text without converting them, and only a model that fits is read again.
   const bool bounded = limits.MostFaces != ReadLimits{}.MostFaces;
+  // A large text is read in pieces side by side, and again in order only when it holds a fault,
+  // so that the first of them is the one named.
+  if (!bounded && in.Source->Restart && in.Source->ReadAt && in.Taken == 0 &&
+      in.Source->Size >= PiecesFrom && JobThreads() > 1) {
+    if (ReadObjInPieces(*in.Source, mesh)) {
+      return true;
+    }
+    if (!in.Source->Restart(reason)) {
+      return false;
+    }
+    in = BufferStream(*in.Source);
+  }
   if (bounded && in.Source->Restart && in.Taken == 0) {
     if (!ReadObjText(in, limits, false, mesh, reason)) {
       return false;
