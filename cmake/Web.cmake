@@ -38,7 +38,10 @@ set(TESSALOOM_WEB_LINK_OPTIONS
     -lidbfs.js
     -sFORCE_FILESYSTEM=1
     "-sEXPORTED_RUNTIME_METHODS=['FS']")
-target_link_options(tessaloom PRIVATE ${TESSALOOM_WEB_LINK_OPTIONS})
+target_link_options(tessaloom PRIVATE ${TESSALOOM_WEB_LINK_OPTIONS}
+                    --extern-pre-js=${CMAKE_SOURCE_DIR}/src/platform/web/page/compile_hint.js)
+set_property(TARGET tessaloom APPEND PROPERTY LINK_DEPENDS
+             ${CMAKE_SOURCE_DIR}/src/platform/web/page/compile_hint.js)
 
 # The import in a worker: 3dotool's import command with --reduce's simplifier.
 set(TESSALOOM_MESHOPTIMIZER_SOURCE "" CACHE PATH "meshoptimizer's source, for the page's import")

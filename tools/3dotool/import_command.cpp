@@ -31,6 +31,10 @@ bool ReadMeshFile(ModelFile& model, const ReadLimits& limits, IndexedMesh& mesh,
     return ReadFilePiece(file, into, size, count, why);
   };
   stream.Restart = [&file](std::string& why) { return RestartFilePieces(file, why); };
+  stream.ReadAt = [&file](unsigned long long at, uint8_t* into, size_t size, size_t& count,
+                          std::string& why) {
+    return ReadFilePieceAt(file, at, into, size, count, why);
+  };
   const bool read = ReadModel(stream, limits, mesh, format, reason, &model);
   CloseFilePieces(file);
   return read;

@@ -6,12 +6,11 @@
 
 #include "engine/mesh/edge_opposites.h"
 #include "engine/mesh/merge_loops.h"
+#include "engine/mesh/merged_polygons.h"
 #include "engine/mesh/parallel_jobs.h"
 #include "engine/mesh/polygon_shape.h"
 
 namespace {
-
-constexpr uint32_t NoRoot = 0xFFFFFFFFu;
 
 // Along an edge that more faces than this go the other way no merge is tried: each face there
 // would try each of them, a time that grows with the square of their number (repeated faces,
@@ -301,63 +300,6 @@ bool GrowAgain(Merging& m) {
   return merged;
 }
 
-// The points of a merged polygon's shape, from its first face's first point when that is one of
-// them, appended to corners.
-void AppendShape(const Merging& m, uint32_t polygon, std::vector<uint32_t>& corners) {
-  const uint32_t* boundary = LoopCorners(m.Loops, polygon);
-  const uint64_t shape = LoopShape(m.Loops, polygon);
-  const size_t first = corners.size();
-  for (size_t i = 0; i < m.Loops.Size[polygon]; ++i) {
-    if ((shape >> i & 1) != 0) {
-      corners.push_back(m.Mesh->Corners[boundary[i]]);
-    }
-  }
-  const auto start = std::find(corners.begin() + static_cast<long>(first), corners.end(),
-                               m.Mesh->Corners[FaceBegin(*m.Mesh, polygon)]);
-  std::rotate(corners.begin() + static_cast<long>(first),
-              start == corners.end() ? corners.begin() + static_cast<long>(first) : start,
-              corners.end());
-}
-
-// The mesh's faces with every merged polygon in its first face's place.
-void GatherPolygons(const Merging& m, IndexedMesh& mesh) {
-  std::vector<uint32_t> corners;
-  std::vector<uint32_t> ends;
-  std::vector<uint32_t> lines;
-  // Exactly the room they take, which the arrays freed before can then give.
-  size_t polygons = 0;
-  size_t count = 0;
-  for (uint32_t f = 0; f < FaceCount(mesh); ++f) {
-    if (m.Root[f] == f || m.Root[f] == NoRoot) {
-      ++polygons;
-      count += HasLoop(m.Loops, f)
-                   ? static_cast<size_t>(__builtin_popcountll(LoopShape(m.Loops, f)))
-                   : FaceSize(mesh, f);
-    }
-  }
-  corners.reserve(count);
-  ends.reserve(polygons);
-  lines.reserve(mesh.FaceLines.empty() ? 0 : polygons);
-  for (uint32_t f = 0; f < FaceCount(mesh); ++f) {
-    if (m.Root[f] != f && m.Root[f] != NoRoot) {
-      continue;
-    }
-    if (m.Root[f] == f && HasLoop(m.Loops, f)) {
-      AppendShape(m, f, corners);
-    } else {
-      corners.insert(corners.end(), mesh.Corners.begin() + FaceBegin(mesh, f),
-                     mesh.Corners.begin() + mesh.FaceEnds[f]);
-    }
-    ends.push_back(static_cast<uint32_t>(corners.size()));
-    if (f < mesh.FaceLines.size()) {
-      lines.push_back(mesh.FaceLines[f]);
-    }
-  }
-  mesh.Corners.swap(corners);
-  mesh.FaceEnds.swap(ends);
-  mesh.FaceLines.swap(lines);
-}
-
 bool SameBytes(const Real48& a, const Real48& b) {
   return std::memcmp(a.Bytes, b.Bytes, sizeof a.Bytes) == 0;
 }
@@ -423,7 +365,7 @@ size_t MergeCoplanarFaces(IndexedMesh& mesh, double tolerance) {
     merged = GrowAgain(m);
   }
   m.Opposites = EdgeOpposites{};  // its memory goes back before the polygons are gathered
-  GatherPolygons(m, mesh);
+  GatherMergedPolygons(m.Root, m.Loops, mesh);
   if (heldAsPositions) {
     mesh.Points.resize(points);
     RunInRuns(points, ARun, [&](size_t begin, size_t end) {

@@ -43,13 +43,19 @@ uint64_t HashOf(const Point3& p) {
              Mix(CoordinateKey(p.Z) + 0x632BE59BD9B4E019ULL));
 }
 
+// The size of a table of twice as many slots as count, a power of two.
+size_t SlotsFor(size_t count) {
+  size_t slots = 16;
+  while (slots < 2 * count) {
+    slots *= 2;
+  }
+  return slots;
+}
+
 // Each point's first point of the same value, found through a table of the points by hash in
 // their order; the table's slots are fetched a few points ahead, as they lie anywhere in it.
 std::vector<uint32_t> FirstOfEachValue(const std::vector<Point3>& points) {
-  size_t slots = 16;
-  while (slots < 2 * points.size()) {
-    slots *= 2;
-  }
+  const size_t slots = SlotsFor(points.size());
   std::vector<uint32_t> first(points.size());
   std::vector<uint32_t> table(slots, NoPoint);
   constexpr size_t ahead = 16;  // a power of two
@@ -88,13 +94,34 @@ void Rehash(const IndexedMesh& mesh, PointTable& table, size_t slots) {
 
 }  // namespace
 
+void ReservePointTable(const IndexedMesh& mesh, PointTable& table, size_t points) {
+  if (2 * points > table.Slots.size()) {
+    Rehash(mesh, table, std::max<size_t>(64, SlotsFor(points)));
+  }
+}
+
+uint64_t JoinHash(const Point3& point) {
+  return HashOf(point);
+}
+
+void PrefetchJoinedCorner(const PointTable& table, uint64_t hash) {
+  if (!table.Slots.empty()) {
+    __builtin_prefetch(&table.Slots[hash & (table.Slots.size() - 1)]);
+  }
+}
+
 void AddJoinedCorner(IndexedMesh& mesh, PointTable& table, const Point3& point, bool over) {
+  AddJoinedCorner(mesh, table, point, HashOf(point), over);
+}
+
+void AddJoinedCorner(IndexedMesh& mesh, PointTable& table, const Point3& point, uint64_t hash,
+                     bool over) {
   ++mesh.PointsRead;
   if (2 * (mesh.Points.size() + 1) > table.Slots.size()) {
     Rehash(mesh, table, std::max<size_t>(64, 2 * table.Slots.size()));
   }
   const size_t mask = table.Slots.size() - 1;
-  size_t slot = HashOf(point) & mask;
+  size_t slot = hash & mask;
   while (table.Slots[slot] != NoPoint && !SameValue(mesh.Points[table.Slots[slot]], point)) {
     slot = (slot + 1) & mask;
   }

@@ -27,3 +27,18 @@ struct PointTable {
 // Appends a corner of the point to the mesh, and the point (with over, whether a coordinate was
 // rounded beyond the range) only when the mesh has none of its value yet.
 void AddJoinedCorner(IndexedMesh& mesh, PointTable& table, const Point3& point, bool over);
+
+// Gives the table room for this many points of the mesh at once, so that it is not filled anew
+// each time they outgrow it; the points and numbers are the same.
+void ReservePointTable(const IndexedMesh& mesh, PointTable& table, size_t points);
+
+// The point's hash in the table, which threads may work out ahead of adding its corners.
+uint64_t JoinHash(const Point3& point);
+
+// The same as AddJoinedCorner, with the point's JoinHash given.
+void AddJoinedCorner(IndexedMesh& mesh, PointTable& table, const Point3& point, uint64_t hash,
+                     bool over);
+
+// Starts fetching the slot that a corner of the point of this JoinHash looks at first, a few
+// corners ahead of adding it: the slots of a large table lie anywhere in memory.
+void PrefetchJoinedCorner(const PointTable& table, uint64_t hash);

@@ -17,9 +17,15 @@ struct ByteStream {
   // Starts the stream over from its first byte; false with a reason when that fails. Empty for
   // a stream that cannot be read twice.
   std::function<bool(std::string& reason)> Restart;
+  // Puts the bytes from `at` on, at most size of them, into `into` and sets count, 0 past the
+  // end, without moving the stream; false with a reason when they cannot be read. Any number of
+  // threads may call it at once. Empty for a stream that cannot be read so.
+  std::function<bool(unsigned long long at, uint8_t* into, size_t size, size_t& count,
+                     std::string& reason)>
+      ReadAt;
 };
 
-// A stream over bytes in memory, which must outlive it.
+// A stream over bytes in memory, which must outlive it; it can be read at any place.
 ByteStream MemoryStream(const uint8_t* bytes, size_t size);
 
 // The unread bytes of a stream, [Start, End) of Bytes, refilled as they are taken.
@@ -52,6 +58,14 @@ bool NextLine(StreamBuffer& in, std::string_view& line);
 inline const char* ReadableEnd(const StreamBuffer& in) {
   return reinterpret_cast<const char*>(in.Bytes.data()) + in.End;
 }
+
+// The lines of the source that start from byte `begin` up to `end`, read from their place into
+// `in`, a buffer of them alone that has ended (its Line counts from 0), its room kept from what it
+// held before; with `last`, every line from begin to the source's end. False, with Failure saying
+// why, when a read fails, or when a line longer than LongestLine keeps the end of the last one
+// from being found.
+bool ReadLineStretch(ByteStream& source, unsigned long long begin, unsigned long long end,
+                     bool last, StreamBuffer& in);
 
 // The next `count` bytes (at most LongestLine), taken; false when the stream ends before them or a
 // read fails.

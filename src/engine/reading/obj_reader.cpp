@@ -1,10 +1,12 @@
 #include "engine/reading/obj_reader.h"
 
 #include <algorithm>
+#include <limits>
+#include <mutex>
+#include <vector>
 
-#include "engine/reading/reader_reasons.h"
-#include "engine/reading/text_lines.h"
-#include "model/digit_words.h"
+#include "engine/mesh/parallel_jobs.h"
+#include "engine/reading/obj_lines.h"
 
 namespace {
 
@@ -47,287 +49,113 @@ bool IsOtherFormatsLine(std::string_view line) {
   return first == "s" && count > 1;
 }
 
-bool IsBlank(char c) {
-  return static_cast<unsigned char>(c) <= ' ';
-}
-
-// What is left of a line: [At, End), End moved back to a '#' once one is met, as the comment
-// starts there. Readable is the end of the bytes that may be looked at past the line, so that a
-// number is read in one pass without first finding where its word ends: no number runs on over
-// a line break or a '#'.
-struct LineRest {
-  const char* At;
-  const char* End;
-  const char* Readable;
-};
-
-// Moves on to the next word; false when the line (up to its comment) has none left.
-bool AtWord(LineRest& rest) {
-  while (rest.At < rest.End && IsBlank(*rest.At)) {
-    ++rest.At;
-  }
-  if (rest.At < rest.End && *rest.At == '#') {
-    rest.End = rest.At;
-  }
-  return rest.At < rest.End;
-}
-
-// The word at rest.At, taken.
-std::string_view TakeWord(LineRest& rest) {
-  const char* begin = rest.At;
-  while (rest.At < rest.End && !IsBlank(*rest.At) && *rest.At != '#') {
-    ++rest.At;
-  }
-  return std::string_view(begin, static_cast<size_t>(rest.At - begin));
-}
-
-// Whether the word that starts at rest.At ends `length` characters on.
-bool WordEndsAfter(const LineRest& rest, size_t length) {
-  const char* end = rest.At + length;
-  return end == rest.End || (end < rest.End && (IsBlank(*end) || *end == '#'));
-}
-
-// The next word as a coordinate, taken; false when it is no number.
-bool TakeCoordinate(LineRest& rest, Real48& value, bool& overRange) {
-  const size_t length = Real48FromShortNumber(
-      std::string_view(rest.At, static_cast<size_t>(rest.Readable - rest.At)), value);
-  if (length > 0 && WordEndsAfter(rest, length)) {
-    rest.At += length;
-    overRange = false;
-    return true;
-  }
-  return ParseCoordinate(TakeWord(rest), value, overRange);
-}
-
-// "v x y z", with up to four numbers after them (a weight, or a colour) that are not kept.
-bool ReadVertex(LineRest& rest, IndexedMesh& mesh) {
-  Point3 point;
-  bool over[3] = {false, false, false};
-  Real48* axes[3] = {&point.X, &point.Y, &point.Z};
-  for (int a = 0; a < 3; ++a) {
-    if (!AtWord(rest) || !TakeCoordinate(rest, *axes[a], over[a])) {
-      return false;
-    }
-  }
-  for (int extra = 1; AtWord(rest); ++extra) {
-    Real48 ignored;
-    bool ignoredOver = false;
-    if (extra > 4 || !TakeCoordinate(rest, ignored, ignoredOver)) {
-      return false;
-    }
-  }
-  if (over[0] || over[1] || over[2]) {
-    mesh.OverRange.push_back(static_cast<uint32_t>(mesh.Points.size()));
-  }
-  mesh.Points.push_back(point);
-  return true;
-}
-
-// The common vertex line, three numbers of the common form after "v" with blanks between them
-// and nothing after them, read in one pass; false, with nothing taken, for any other.
-bool ReadCommonVertex(const LineRest& rest, IndexedMesh& mesh) {
-  Real48 axes[3];
-  const char* p = rest.At;
-  for (Real48& axis : axes) {
-    if (p == rest.End || !IsBlank(*p)) {
-      return false;  // a word runs on, or a comment starts
-    }
-    while (p < rest.End && IsBlank(*p)) {
-      ++p;
-    }
-    const size_t length =
-        Real48FromShortNumber(std::string_view(p, static_cast<size_t>(rest.Readable - p)), axis);
-    if (length == 0) {
-      return false;
-    }
-    p += length;
-  }
-  while (p < rest.End && IsBlank(*p)) {
-    ++p;
-  }
-  if (p != rest.End) {
-    return false;
-  }
-  mesh.Points.push_back(Point3{axes[0], axes[1], axes[2]});
-  return true;
-}
-
-// Whether the rest of a vertex line is three plain decimals ("-12.5", "3", at most 18 digits
-// each, a point with a digit after it, blanks between them, nothing after them), which the
-// readers above take without fail and never find beyond the 6-byte range: such a line is
-// certain to be a point without being converted.
-bool IsPlainVertex(const LineRest& rest) {
-  const char* p = rest.At;
-  for (int axis = 0; axis < 3; ++axis) {
-    if (p == rest.End || !IsBlank(*p)) {
-      return false;
-    }
-    while (p < rest.End && IsBlank(*p)) {
-      ++p;
-    }
-    if (p < rest.End && *p == '-') {
-      ++p;
-    }
-    int digits = 0;
-    for (; p < rest.End && static_cast<unsigned char>(*p - '0') < 10; ++p) {
-      ++digits;
-    }
-    if (digits == 0) {
-      return false;
-    }
-    if (p < rest.End && *p == '.') {
-      const char* point = p;
-      for (++p; p < rest.End && static_cast<unsigned char>(*p - '0') < 10; ++p) {
-        ++digits;
-      }
-      if (p == point + 1) {
-        return false;
-      }
-    }
-    if (digits > 18) {
-      return false;
-    }
-  }
-  while (p < rest.End && IsBlank(*p)) {
-    ++p;
-  }
-  return p == rest.End;
-}
-
-// The point number a corner such as "7", "7/2", "7//3" or "-1/2/3" names; false with a reason.
-bool ResolveCorner(std::string_view corner, size_t count, uint32_t& number, std::string& reason) {
-  const std::string_view first = corner.substr(0, corner.find('/'));
-  long index = 0;
-  if (!ParseInteger(first, index) || index == 0) {
-    reason = "\"" + std::string(corner) + "\" is not a point number.";
-    return false;
-  }
-  const long long position = index > 0 ? index - 1LL : static_cast<long long>(count) + index;
-  if (position < 0 || position >= static_cast<long long>(count)) {
-    reason = "point " + std::to_string(index) + " does not exist (" + std::to_string(count) +
-             " points read so far).";
-    return false;
-  }
-  number = static_cast<uint32_t>(position);
-  return true;
-}
-
-// The digits at rest.At, at most 7 of them, as a number; their count, 0 for none or more.
-size_t ShortWhole(const LineRest& rest, uint64_t& value) {
-  if (DigitWordsWork && rest.Readable - rest.At >= 8) {
-    int count = 0;
-    const uint64_t values = DigitValues(rest.At, count);
-    if (count == 0 || count == 8) {
-      return 0;
-    }
-    value = NumberOfDigits(values, count);
-    return static_cast<size_t>(count);
-  }
-  const char* p = rest.At;
-  value = 0;
-  while (p < rest.End && p - rest.At < 8 && static_cast<unsigned char>(*p - '0') < 10) {
-    value = value * 10 + static_cast<unsigned>(*p - '0');
-    ++p;
-  }
-  return p - rest.At < 8 ? static_cast<size_t>(p - rest.At) : 0;
-}
-
-// The common corner, a point number of at most 7 digits counted from 1 that exists, with or
-// without the numbers after its '/', taken in one pass; false, with nothing taken, for any other.
-bool TakeShortCorner(LineRest& rest, size_t count, uint32_t& number) {
-  uint64_t index = 0;
-  const size_t length = ShortWhole(rest, index);
-  const char* p = rest.At + length;
-  if (length == 0 || index == 0 || index > count ||
-      (!WordEndsAfter(rest, length) && (p == rest.End || *p != '/'))) {
-    return false;
-  }
-  number = static_cast<uint32_t>(index - 1);
-  rest.At = p;
-  TakeWord(rest);  // what follows the '/' names texture coordinates and normals
-  return true;
-}
-
-// points: how many vertex lines have been read so far, converted or not.
-bool ReadFace(LineRest& rest, unsigned long line, const ReadLimits& limits, size_t points,
-              IndexedMesh& mesh, std::string& reason) {
-  const size_t first = mesh.Corners.size();
-  while (AtWord(rest)) {
-    uint32_t number = 0;
-    if (!TakeShortCorner(rest, points, number) &&
-        !ResolveCorner(TakeWord(rest), points, number, reason)) {
-      reason = AtLine(line) + reason;
-      return false;
-    }
-    mesh.Corners.push_back(number);
-  }
-  if (mesh.Corners.size() < first + 3) {
-    reason = AtLine(line) + FewPointsText(mesh.Corners.size() - first);
-    return false;
-  }
-  return EndFace(mesh, line, limits, reason);
-}
-
-// Room for what this many bytes of OBJ text usually hold, so that the arrays are not copied as
-// they grow: their pages cost a large model more than its reading does. Only the room used is
-// ever touched, so that a guess too large costs no memory, and one too small the copies it would
-// have cost anyway. Beyond the first 256 MiB of a file they grow as they fill.
-void ReserveForText(IndexedMesh& mesh, long long size) {
-  constexpr long long mostReserved = 256LL << 20;
-  const size_t bytes = static_cast<size_t>(std::clamp(size, 0LL, mostReserved));
-  mesh.Points.reserve(bytes / 24);  // "v 0.123456 -1.234567 12.345678" and its line break
-  mesh.Corners.reserve(bytes / 5);  // " 123456" and the like, a face after the points
-  mesh.FaceEnds.reserve(bytes / 16);
-  mesh.FaceLines.reserve(bytes / 16);
-}
-
-// Whether the line's first word is the one-letter keyword, taken when it is.
-bool TakeKeyword(LineRest& rest, char keyword) {
-  if (*rest.At != keyword || !WordEndsAfter(rest, 1)) {
-    return false;
-  }
-  ++rest.At;
-  return true;
-}
-
-// One reading of the text. With `convertPlain` false the plain vertex lines are only counted:
-// every line is checked as the full reading checks it, in the same order, so that the same
-// first fault is found, but no coordinate it cannot fail on is converted.
+// One reading of the text, in order.
 bool ReadObjText(StreamBuffer& in, const ReadLimits& limits, bool convertPlain, IndexedMesh& mesh,
                  std::string& reason) {
   mesh = IndexedMesh{};
   if (convertPlain && in.Source->Size >= 0) {
     ReserveForText(mesh, in.Source->Size - static_cast<long long>(in.Taken));
   }
-  size_t plain = 0;  // plain vertex lines counted, not converted
-  std::string_view line;
-  while (NextLine(in, line)) {
-    LineRest rest{line.data(), line.data() + line.size(), ReadableEnd(in)};
-    if (!AtWord(rest)) {
-      continue;
-    }
-    if (TakeKeyword(rest, 'v')) {
-      if (mesh.Points.size() + plain > MostMeshNumbers) {
-        reason = AtLine(in.Line) + "more points than this tool numbers.";
-        return false;
-      }
-      if (!convertPlain && IsPlainVertex(rest)) {
-        ++plain;
-      } else if (!ReadCommonVertex(rest, mesh) && !ReadVertex(rest, mesh)) {
-        reason = AtLine(in.Line) + "a point needs three numbers.";
-        return false;
-      }
-    } else if (TakeKeyword(rest, 'f')) {
-      if (!ReadFace(rest, in.Line, limits, mesh.Points.size() + plain, mesh, reason)) {
-        return false;
-      }
+  return ReadObjLines(in, limits, convertPlain, mesh, nullptr, reason);
+}
+
+// Files from this size on are read in pieces side by side; below it, the threads' start would
+// cost more than they save.
+constexpr long long PiecesFrom = 4LL << 20;
+// The bytes of the file whose lines make one piece, and the most pieces read at a time, each
+// piece's room reused for the next: held at once, they take little room beside the mesh.
+constexpr unsigned long long PieceBytes = 1ULL << 19;
+constexpr size_t MostPieces = 16;
+
+// Rooms to read the stretches of text in, one for each piece being read at once, reused.
+struct TextRooms {
+  std::mutex Guard;
+  std::vector<std::vector<uint8_t>> Free;
+};
+
+// The lines that start in bytes [begin, end) of the source into the piece; false for a stretch
+// that the reading in order would refuse a line of, or that cannot be read.
+bool ReadObjPiece(ByteStream& source, unsigned long long begin, unsigned long long end, bool last,
+                  TextRooms& rooms, MeshPiece& piece) {
+  ClearMeshPiece(piece);
+  StreamBuffer in;
+  {
+    const std::lock_guard<std::mutex> hold(rooms.Guard);
+    if (!rooms.Free.empty()) {
+      in.Bytes.swap(rooms.Free.back());
+      rooms.Free.pop_back();
     }
   }
-  if (!in.Failure.empty()) {
-    reason = in.Failure;
-    return false;
+  std::string reason;
+  const bool read = ReadLineStretch(source, begin, end, last, in) &&
+                    ReadObjLines(in, ReadLimits{}, true, piece.Mesh, &piece, reason);
+  piece.Lines = in.Line;
+  const std::lock_guard<std::mutex> hold(rooms.Guard);
+  rooms.Free.push_back(std::move(in.Bytes));
+  return read;
+}
+
+// Pieces read side by side at a time, and whether each was read whole.
+struct PieceBatch {
+  std::vector<MeshPiece> Pieces;
+  std::vector<char> Read;
+};
+
+// The batch put into the mesh after those before it; false when it cannot be.
+bool PutInMesh(const PieceBatch& batch, IndexedMesh& mesh, unsigned long& lines, bool sideBySide) {
+  return std::find(batch.Read.begin(), batch.Read.end(), 0) == batch.Read.end() &&
+         AppendMeshPieces(mesh, lines, batch.Pieces, sideBySide);
+}
+
+// The whole text in pieces of lines read side by side and put together in order, each batch of
+// pieces put into the mesh while the next is read: the mesh the reading in order makes, or
+// false when the text holds anything that reading would refuse, which it must then find and
+// name.
+bool ReadObjInPieces(ByteStream& source, IndexedMesh& mesh) {
+  mesh = IndexedMesh{};
+  ReserveForText(mesh, source.Size);
+  const unsigned long long size = static_cast<unsigned long long>(source.Size);
+  const unsigned long long count = (size + PieceBytes - 1) / PieceBytes;
+  const size_t most = static_cast<size_t>(std::min<unsigned long long>(count, MostPieces));
+  // The pieces' room and the texts' are made here, once, rather than by the threads, whose own
+  // heaps would keep it after the reading.
+  PieceBatch batches[2];
+  for (PieceBatch& batch : batches) {
+    batch.Pieces.resize(most);
+    for (MeshPiece& piece : batch.Pieces) {
+      ReserveForText(piece.Mesh, static_cast<long long>(PieceBytes));
+    }
   }
-  return true;
+  TextRooms rooms;
+  rooms.Free.resize(JobThreads());
+  for (std::vector<uint8_t>& room : rooms.Free) {
+    room.reserve(PieceBytes + PieceBytes / 4);
+  }
+  unsigned long lines = 0;
+  bool put = true;
+  size_t b = 0;
+  for (unsigned long long first = 0; first < count; first += most, b = 1 - b) {
+    PieceBatch& now = batches[b];
+    const PieceBatch& before = batches[1 - b];
+    now.Pieces.resize(static_cast<size_t>(std::min<unsigned long long>(most, count - first)));
+    now.Read.assign(now.Pieces.size(), 0);
+    // Job 0, first to start, puts the batch before into the mesh; the others read this one.
+    const bool putBefore = first > 0;
+    RunJobs(now.Pieces.size() + 1, [&](size_t job) {
+      if (job == 0) {
+        put = !putBefore || PutInMesh(before, mesh, lines, false);
+        return;
+      }
+      const size_t i = job - 1;
+      const unsigned long long begin = (first + i) * PieceBytes;
+      const unsigned long long end = std::min(size, begin + PieceBytes);
+      now.Read[i] = ReadObjPiece(source, begin, end, end == size, rooms, now.Pieces[i]);
+    });
+    if (!put) {
+      return false;
+    }
+  }
+  return PutInMesh(batches[1 - b], mesh, lines, true);
 }
 
 }  // namespace
@@ -337,6 +165,18 @@ bool ReadObjMesh(StreamBuffer& in, const ReadLimits& limits, IndexedMesh& mesh,
   // A bounded face count may refuse the model before its points are ever needed: a first
   // reading checks the text without converting them, and only a model that fits is read again.
   const bool bounded = limits.MostFaces != ReadLimits{}.MostFaces;
+  // A large text is read in pieces side by side, and again in order only when it holds a fault,
+  // so that the first of them is the one named.
+  if (!bounded && in.Source->Restart && in.Source->ReadAt && in.Taken == 0 &&
+      in.Source->Size >= PiecesFrom && JobThreads() > 1) {
+    if (ReadObjInPieces(*in.Source, mesh)) {
+      return true;
+    }
+    if (!in.Source->Restart(reason)) {
+      return false;
+    }
+    in = BufferStream(*in.Source);
+  }
   if (bounded && in.Source->Restart && in.Taken == 0) {
     if (!ReadObjText(in, limits, false, mesh, reason)) {
       return false;

@@ -4,7 +4,6 @@
 
 #include "engine/reading/fourth_axis.h"
 #include "engine/reading/reader_reasons.h"
-#include "engine/reading/text_lines.h"
 #include "engine/reading/text_words.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/reading/ply_header.h"
 
 #include "engine/reading/reader_reasons.h"
-#include "engine/reading/text_lines.h"
+#include "engine/reading/text_words.h"
 
 namespace {
 

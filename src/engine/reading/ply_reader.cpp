@@ -3,7 +3,6 @@
 #include "engine/reading/binary_numbers.h"
 #include "engine/reading/ply_header.h"
 #include "engine/reading/reader_reasons.h"
-#include "engine/reading/text_lines.h"
 #include "engine/reading/text_words.h"
 
 namespace {
@@ -130,6 +129,20 @@ bool ReadProperty(PlyRead& read, const PlyProperty& property, Point3& point, boo
   }
   if (count < 0) {
     return Refuse(read, "a list of " + std::to_string(count) + " items.");
+  }
+  // A short binary list is taken whole, when the file holds it, and its items read from there.
+  const size_t size = static_cast<size_t>(PlyTypeSize(property.Type));
+  const uint8_t* bytes = nullptr;
+  if (read.Header->Format != PlyFormat::Text && count <= 1024 &&
+      TakeBytes(*read.In, static_cast<size_t>(count) * size, bytes)) {
+    const bool big = read.Header->Format == PlyFormat::BigEndian;
+    for (long long i = 0; i < count && property.Role == PlyRole::Corners; ++i) {
+      value.Number = BinaryNumber(bytes + static_cast<size_t>(i) * size, property.Type, big);
+      if (!ReadCorner(read, value)) {
+        return false;
+      }
+    }
+    return true;
   }
   for (long long i = 0; i < count; ++i) {
     if (!NextValue(read, property.Type, value) ||

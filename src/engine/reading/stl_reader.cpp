@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/mesh/parallel_jobs.h"
 #include "engine/mesh/point_join.h"
 #include "engine/reading/binary_numbers.h"
 #include "engine/reading/reader_reasons.h"
-#include "engine/reading/text_lines.h"
 #include "engine/reading/text_words.h"
 
 namespace {
@@ -111,6 +111,152 @@ bool ReadTextStlMesh(StreamBuffer& in, const ReadLimits& limits, IndexedMesh& me
   return in.Failure.empty() || RefuseWithStream(in, reason);
 }
 
+namespace {
+
+// A triangle's three corners from its 50 bytes; false when a coordinate is no number.
+bool TriangleCorners(const uint8_t* record, Point3 corners[3], bool over[3]) {
+  for (int corner = 0; corner < 3; ++corner) {
+    Real48* axes[3] = {&corners[corner].X, &corners[corner].Y, &corners[corner].Z};
+    bool axisOver[3] = {false, false, false};
+    for (int a = 0; a < 3; ++a) {
+      if (!CoordinateFromBinary(FloatAt(record + 12 * (corner + 1) + 4 * a, false), *axes[a],
+                                axisOver[a])) {
+        return false;
+      }
+    }
+    over[corner] = axisOver[0] || axisOver[1] || axisOver[2];
+  }
+  return true;
+}
+
+std::string NotANumberText(uint32_t triangle) {
+  return "triangle " + std::to_string(triangle + 1) + " has a coordinate that is not a number.";
+}
+
+// The triangles read in order, a record at a time, after the header.
+bool ReadTrianglesInOrder(StreamBuffer& in, uint32_t count, const ReadLimits& limits,
+                          IndexedMesh& mesh, std::string& reason) {
+  PointTable table;
+  ReservePointTable(mesh, table, mesh.Points.capacity());
+  for (uint32_t t = 0; t < count; ++t) {
+    const uint8_t* record = nullptr;
+    if (!TakeBytes(in, StlTriangleSize, record)) {
+      reason = "the file ends after " + std::to_string(t) + " of its " + std::to_string(count) +
+               " triangles.";
+      return RefuseWithStream(in, reason);
+    }
+    Point3 corners[3];
+    bool over[3];
+    if (!TriangleCorners(record, corners, over)) {
+      reason = NotANumberText(t);
+      return false;
+    }
+    for (int corner = 0; corner < 3; ++corner) {
+      AddJoinedCorner(mesh, table, corners[corner], over[corner]);
+    }
+    if (!EndFace(mesh, 0, limits, reason)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Triangles converted by one job, side by side with others: their corners, whether each is
+// beyond the range, and the first that is no number (Count when none is).
+struct alignas(64) ConvertedTriangles {
+  uint32_t First = 0;
+  uint32_t Count = 0;
+  std::vector<uint8_t> Bytes;
+  std::vector<Point3> Corners;
+  std::vector<uint64_t> Hashes;  // the corners' JoinHash
+  std::vector<uint8_t> Over;
+  uint32_t NotANumber = 0;
+  bool Read = false;
+};
+
+// A job's triangles read from their place in the source and converted.
+void ConvertTriangles(ByteStream& source, unsigned long long start, ConvertedTriangles& job) {
+  job.Bytes.resize(size_t{job.Count} * StlTriangleSize);
+  job.Corners.resize(3 * size_t{job.Count});
+  job.Hashes.resize(3 * size_t{job.Count});
+  job.Over.resize(3 * size_t{job.Count});
+  size_t got = 0;
+  std::string why;
+  job.Read = true;
+  while (job.Read && got < job.Bytes.size()) {
+    size_t count = 0;
+    job.Read = source.ReadAt(start + size_t{job.First} * StlTriangleSize + got,
+                             job.Bytes.data() + got, job.Bytes.size() - got, count, why) &&
+               count > 0;
+    got += count;
+  }
+  job.NotANumber = job.Count;
+  for (uint32_t t = 0; job.Read && t < job.Count; ++t) {
+    bool over[3];
+    if (!TriangleCorners(job.Bytes.data() + size_t{t} * StlTriangleSize, &job.Corners[3 * t],
+                         over)) {
+      job.NotANumber = t;
+      return;
+    }
+    std::copy(over, over + 3, &job.Over[3 * t]);
+    for (uint32_t c = 3 * t; c < 3 * t + 3; ++c) {
+      job.Hashes[c] = JoinHash(job.Corners[c]);
+    }
+  }
+}
+
+// Triangles a job converts, and the jobs run at a time.
+constexpr uint32_t JobTriangles = 8192;
+constexpr size_t BatchJobs = 16;
+
+// The triangles converted side by side, a batch of jobs at a time, and joined in order; false
+// with an empty reason when the source cannot be read so (it must then be read in order).
+bool ReadTrianglesSideBySide(ByteStream& source, unsigned long long start, uint32_t count,
+                             const ReadLimits& limits, IndexedMesh& mesh, std::string& reason) {
+  PointTable table;
+  ReservePointTable(mesh, table, mesh.Points.capacity());
+  std::vector<ConvertedTriangles> jobs(BatchJobs);
+  // Their room is made here, once, rather than by the threads, whose own heaps would keep it
+  // after the reading.
+  for (ConvertedTriangles& job : jobs) {
+    job.Bytes.reserve(size_t{JobTriangles} * StlTriangleSize);
+    job.Corners.reserve(3 * size_t{JobTriangles});
+    job.Hashes.reserve(3 * size_t{JobTriangles});
+    job.Over.reserve(3 * size_t{JobTriangles});
+  }
+  for (uint32_t first = 0; first < count; first += BatchJobs * JobTriangles) {
+    for (size_t j = 0; j < jobs.size(); ++j) {
+      jobs[j].First = static_cast<uint32_t>(std::min<unsigned long long>(
+          count, first + static_cast<unsigned long long>(j) * JobTriangles));
+      jobs[j].Count = std::min(count - jobs[j].First, JobTriangles);
+    }
+    RunJobs(jobs.size(), [&](size_t j) { ConvertTriangles(source, start, jobs[j]); });
+    for (const ConvertedTriangles& job : jobs) {
+      if (job.Count > 0 && !job.Read) {
+        return false;
+      }
+      for (uint32_t t = 0; t < job.Count; ++t) {
+        if (t == job.NotANumber) {
+          reason = NotANumberText(job.First + t);
+          return false;
+        }
+        for (uint32_t c = 3 * t; c < 3 * t + 3; ++c) {
+          if (c + 16 < 3 * job.Count) {
+            PrefetchJoinedCorner(table, job.Hashes[c + 16]);
+          }
+          AddJoinedCorner(mesh, table, job.Corners[c], job.Hashes[c], job.Over[c] != 0);
+        }
+        if (!EndFace(mesh, 0, limits, reason)) {
+          return false;
+        }
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 bool ReadBinaryStlMesh(StreamBuffer& in, const ReadLimits& limits, IndexedMesh& mesh,
                        std::string& reason) {
   mesh = IndexedMesh{};
@@ -145,32 +291,29 @@ bool ReadBinaryStlMesh(StreamBuffer& in, const ReadLimits& limits, IndexedMesh& 
     mesh.Corners.reserve(3 * size_t{count});
     mesh.FaceEnds.reserve(count);
   }
-  PointTable table;
-  for (uint32_t t = 0; t < count; ++t) {
-    const uint8_t* record = nullptr;
-    if (!TakeBytes(in, StlTriangleSize, record)) {
-      reason = "the file ends after " + std::to_string(t) + " of its " + std::to_string(count) +
-               " triangles.";
-      return RefuseWithStream(in, reason);
+  // Many triangles are converted side by side, where the file can be read at any place; joined
+  // in order, they make the same mesh.
+  if (size >= 0 && in.Source->ReadAt && in.Source->Restart && count >= 4 * JobTriangles &&
+      JobThreads() > 1) {
+    if (ReadTrianglesSideBySide(*in.Source, in.Taken, count, limits, mesh, reason) ||
+        !reason.empty()) {
+      return reason.empty();
     }
-    for (int corner = 0; corner < 3; ++corner) {
-      Point3 p;
-      bool over[3] = {false, false, false};
-      Real48* axes[3] = {&p.X, &p.Y, &p.Z};
-      for (int a = 0; a < 3; ++a) {
-        if (!CoordinateFromBinary(FloatAt(record + 12 * (corner + 1) + 4 * a, false), *axes[a],
-                                  over[a])) {
-          reason = "triangle " + std::to_string(t + 1) + " has a coordinate that is not a number.";
-          return false;
-        }
-      }
-      AddJoinedCorner(mesh, table, p, over[0] || over[1] || over[2]);
-    }
-    if (!EndFace(mesh, 0, limits, reason)) {
+    mesh.Points.clear();
+    mesh.OverRange.clear();
+    mesh.Corners.clear();
+    mesh.FaceEnds.clear();
+    mesh.PointsRead = 0;
+    if (!in.Source->Restart(reason)) {
       return false;
     }
+    in = BufferStream(*in.Source);
+    if (!TakeBytes(in, StlHeaderSize, header)) {
+      reason = "shorter than the 84 bytes of a binary STL's header.";
+      return RefuseWithStream(in, reason);
+    }
   }
-  return true;
+  return ReadTrianglesInOrder(in, count, limits, mesh, reason);
 }
 
 bool LooksLikeTextStl(const ModelStart& start) {

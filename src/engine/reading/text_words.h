@@ -1,9 +1,13 @@
-// The words of a text read a line at a time, for the formats whose items may run over lines.
+// The words of a text and the numbers in them: words read a line at a time, for the formats whose
+// items may run over lines, and the numbers the exchange format readers and the commands take
+// from words.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/reading/byte_stream.h"
+#include "model/real48.h"
 
 struct TextWords {
   StreamBuffer* In = nullptr;
@@ -24,3 +28,14 @@ bool NextWordLine(TextWords& words);
 inline void SkipLineRest(TextWords& words) {
   words.Rest = std::string_view();
 }
+
+// A decimal number filling the whole word ("1", "-2.5", "3e-2"), rounded once to the 6-byte
+// real; false otherwise. overRange is set when it rounds beyond the largest an object holds
+// (value is then that largest).
+bool ParseCoordinate(std::string_view word, Real48& value, bool& overRange);
+
+// A whole-word integer within long's range; false otherwise.
+bool ParseInteger(std::string_view word, long& value);
+
+// Whether the line, past blanks, starts with '#' or holds nothing.
+bool IsCommentOrBlank(std::string_view line);

@@ -15,6 +15,23 @@ std::string Reason(int error) {
   return std::string(std::strerror(error)) + ".";
 }
 
+// A read, done again while a signal interrupts it; count is what it read.
+template <typename Read>
+bool ReadRetried(const Read& read, size_t& count, std::string& reason) {
+  count = 0;
+  for (;;) {
+    const ssize_t n = read();
+    if (n >= 0) {
+      count = static_cast<size_t>(n);
+      return true;
+    }
+    if (errno != EINTR) {
+      reason = Reason(errno);
+      return false;
+    }
+  }
+}
+
 }  // namespace
 
 bool OpenFilePieces(const std::string& name, FilePieces& file, std::string& reason) {
@@ -43,18 +60,13 @@ bool OpenFilePieces(const std::string& name, FilePieces& file, std::string& reas
 
 bool ReadFilePiece(FilePieces& file, uint8_t* into, size_t size, size_t& count,
                    std::string& reason) {
-  count = 0;
-  for (;;) {
-    const ssize_t n = read(file.Descriptor, into, size);
-    if (n >= 0) {
-      count = static_cast<size_t>(n);
-      return true;
-    }
-    if (errno != EINTR) {
-      reason = Reason(errno);
-      return false;
-    }
-  }
+  return ReadRetried([&] { return read(file.Descriptor, into, size); }, count, reason);
+}
+
+bool ReadFilePieceAt(const FilePieces& file, unsigned long long at, uint8_t* into, size_t size,
+                     size_t& count, std::string& reason) {
+  return ReadRetried([&] { return pread(file.Descriptor, into, size, static_cast<off_t>(at)); },
+                     count, reason);
 }
 
 bool RestartFilePieces(FilePieces& file, std::string& reason) {

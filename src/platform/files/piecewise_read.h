@@ -20,6 +20,11 @@ bool OpenFilePieces(const std::string& name, FilePieces& file, std::string& reas
 bool ReadFilePiece(FilePieces& file, uint8_t* into, size_t size, size_t& count,
                    std::string& reason);
 
+// Reads the bytes from `at` on, at most size of them, into `into`, leaving the reading where it
+// was; count is 0 past the end of the file. Any number of threads may read so at once.
+bool ReadFilePieceAt(const FilePieces& file, unsigned long long at, uint8_t* into, size_t size,
+                     size_t& count, std::string& reason);
+
 // Puts the reading back at the file's start; false with a reason when it cannot be.
 bool RestartFilePieces(FilePieces& file, std::string& reason);
 

@@ -50,14 +50,13 @@ TEST(PointJoin, OverRangeMarksFollowTheirPoints) {
   EXPECT_EQ(mesh.OverRange, (std::vector<uint32_t>{0}));
 }
 
-// Joining as the points are read gives the mesh that joining after gives, to the byte: the
-// first of each value kept (a zero with stray bits being any zero), over-range marks and all,
-// and enough points that the table grows several times.
-TEST(PointJoin, JoiningWhileReadingIsJoiningAfter) {
+// Reads `count` corners of `distinct` values, repeated in no order, once joined as they come and
+// once joined after, and expects the two meshes the same.
+void JoinWhileReadingAndAfter(int count, int distinct) {
   std::vector<Point3> read;
   std::vector<bool> over;
-  for (int i = 0; i < 3000; ++i) {
-    const int value = (i * 7919) % 701;  // repeats, in no order
+  for (int i = 0; i < count; ++i) {
+    const int value = static_cast<int>((i * 7919LL) % distinct);  // repeats, in no order
     Point3 p{Real48FromDouble(value % 3 == 0 ? 0 : value), Real48FromDouble(value / 10),
              Real48FromDouble(-value)};
     if (value % 3 == 0 && i % 2 == 1) {
@@ -88,6 +87,14 @@ TEST(PointJoin, JoiningWhileReadingIsJoiningAfter) {
   for (size_t p = 0; p < after.Points.size(); ++p) {
     EXPECT_EQ(std::memcmp(&joined.Points[p], &after.Points[p], sizeof(Point3)), 0) << p;
   }
+}
+
+// Joining as the points are read gives the mesh that joining after gives, to the byte: the
+// first of each value kept (a zero with stray bits being any zero), over-range marks and all,
+// and enough points that the table grows several times, in a small mesh and a large one.
+TEST(PointJoin, JoiningWhileReadingIsJoiningAfter) {
+  JoinWhileReadingAndAfter(3000, 701);
+  JoinWhileReadingAndAfter(90000, 22501);
 }
 
 }  // namespace

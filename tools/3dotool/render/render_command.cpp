@@ -9,7 +9,7 @@
 #include "3dotool/file_guard.h"
 #include "3dotool/object_info.h"
 #include "3dotool/tool_messages.h"
-#include "engine/reading/text_lines.h"
+#include "engine/reading/text_words.h"
 #include "geometry/adopt_object.h"
 #include "geometry/matrix.h"
 #include "model/object_file.h"

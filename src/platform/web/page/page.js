@@ -245,6 +245,9 @@ var Module = (function () {
   }
 
   function watchPage() {
+    // Focused before it is fitted: the focus lays the page out, and the fitting reads that layout
+    // in place of making a second one. Nothing needs scrolling into view.
+    screen.focus({ preventScroll: true });
     window.addEventListener("resize", fit);
     fit();
     screen.addEventListener("keydown", onKeyDown);
@@ -255,7 +258,6 @@ var Module = (function () {
     };
     screen.addEventListener("focus", () => showHint(keyHint));
     screen.addEventListener("blur", () => showHint(clickHint));
-    screen.focus();
     hint.textContent = document.activeElement === screen ? keyHint : clickHint;
     const input = document.getElementById("take-in");
     input.addEventListener("change", () => {
