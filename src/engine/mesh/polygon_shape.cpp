@@ -169,10 +169,6 @@ std::vector<Vec3> PositionsOf(const std::vector<Point3>& points, const uint32_t*
 
 }  // namespace
 
-double Length(const Vec3& v) {
-  return std::sqrt(Dot(v, v));
-}
-
 Plane PlaneOfPositions(const Vec3* positions, size_t count) {
   return WithCount(count, [positions](auto n) { return PlaneOver(positions, n); });
 }

@@ -7,6 +7,7 @@
 // the last bit.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -29,7 +30,9 @@ inline double Dot(const Vec3& a, const Vec3& b) {
 inline Vec3 Cross(const Vec3& a, const Vec3& b) {
   return Vec3{a.Y * b.Z - a.Z * b.Y, a.Z * b.X - a.X * b.Z, a.X * b.Y - a.Y * b.X};
 }
-double Length(const Vec3& v);
+inline double Length(const Vec3& v) {
+  return std::sqrt(Dot(v, v));
+}
 
 struct Plane {
   Vec3 Normal;         // of length 1, the side from which the loop turns counter-clockwise

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/mesh/parallel_jobs.h"
 #include "engine/mesh/polygon_shape.h"
 #include "engine/reduction/pixel_cover.h"
 
@@ -81,16 +82,26 @@ void LookFrom(const IndexedMesh& mesh, const Vec3& eye, std::vector<bool>& seen)
 
 }  // namespace
 
+// The directions are looked from side by side, each marking the faces it sees on its own list:
+// a face is seen when any direction sees it, whichever looks first.
 std::vector<bool> FacesSeenFromOutside(const IndexedMesh& mesh) {
-  std::vector<bool> seen(FaceCount(mesh), false);
+  std::vector<Vec3> eyes;
   for (int x = -1; x <= 1; ++x) {
     for (int y = -1; y <= 1; ++y) {
       for (int z = -1; z <= 1; ++z) {
         // The sides' and the corners' directions: the edges' add little.
         if ((x != 0 || y != 0 || z != 0) && (x * y * z != 0 || x * x + y * y + z * z == 1)) {
-          LookFrom(mesh, Vec3{double(x), double(y), double(z)}, seen);
+          eyes.push_back(Vec3{double(x), double(y), double(z)});
         }
       }
+    }
+  }
+  std::vector<std::vector<bool>> seenFrom(eyes.size(), std::vector<bool>(FaceCount(mesh), false));
+  RunJobs(eyes.size(), [&](size_t e) { LookFrom(mesh, eyes[e], seenFrom[e]); });
+  std::vector<bool> seen(FaceCount(mesh), false);
+  for (const std::vector<bool>& from : seenFrom) {
+    for (size_t f = 0; f < seen.size(); ++f) {
+      seen[f] = seen[f] || from[f];
     }
   }
   return seen;

@@ -8,9 +8,14 @@
 
 namespace {
 
+// What the distances to a triangle use, worked out once for all the points.
 struct Triangle {
-  Vec3 A, B, C;
-  Vec3 Centre;  // of a ball holding the triangle
+  Vec3 Starts[3];  // A, B, C
+  Vec3 Sides[3];   // B - A, C - B, A - C
+  double SideLengths[3] = {};
+  Vec3 Normal;
+  double Area = 0;  // the normal's squared length
+  Vec3 Centre;      // of a ball holding the triangle
   double Radius = 0;
 };
 
@@ -18,9 +23,7 @@ Vec3 Along(const Vec3& a, const Vec3& d, double t) {
   return Vec3{a.X + d.X * t, a.Y + d.Y * t, a.Z + d.Z * t};
 }
 
-double SegmentDistance(const Vec3& p, const Vec3& a, const Vec3& b) {
-  const Vec3 d = Minus(b, a);
-  const double length = Dot(d, d);
+double SegmentDistance(const Vec3& p, const Vec3& a, const Vec3& d, double length) {
   const double t = length > 0 ? std::clamp(Dot(Minus(p, a), d) / length, 0.0, 1.0) : 0.0;
   return Length(Minus(p, Along(a, d, t)));
 }
@@ -28,21 +31,35 @@ double SegmentDistance(const Vec3& p, const Vec3& a, const Vec3& b) {
 // The distance from p to the triangle: to its plane when p lies over it, else to its nearest
 // side.
 double TriangleDistance(const Vec3& p, const Triangle& t) {
-  const Vec3 normal = Cross(Minus(t.B, t.A), Minus(t.C, t.A));
-  const double area = Dot(normal, normal);
-  if (area > 0) {
-    const Vec3 sides[3] = {Minus(t.B, t.A), Minus(t.C, t.B), Minus(t.A, t.C)};
-    const Vec3 starts[3] = {t.A, t.B, t.C};
+  if (t.Area > 0) {
     bool inside = true;
     for (int i = 0; i < 3 && inside; ++i) {
-      inside = Dot(Cross(sides[i], Minus(p, starts[i])), normal) >= 0;
+      inside = Dot(Cross(t.Sides[i], Minus(p, t.Starts[i])), t.Normal) >= 0;
     }
     if (inside) {
-      return std::fabs(Dot(Minus(p, t.A), normal)) / std::sqrt(area);
+      return std::fabs(Dot(Minus(p, t.Starts[0]), t.Normal)) / std::sqrt(t.Area);
     }
   }
-  return std::min(
-      {SegmentDistance(p, t.A, t.B), SegmentDistance(p, t.B, t.C), SegmentDistance(p, t.C, t.A)});
+  return std::min({SegmentDistance(p, t.Starts[0], t.Sides[0], t.SideLengths[0]),
+                   SegmentDistance(p, t.Starts[1], t.Sides[1], t.SideLengths[1]),
+                   SegmentDistance(p, t.Starts[2], t.Sides[2], t.SideLengths[2])});
+}
+
+Triangle TriangleOf(const Vec3& a, const Vec3& b, const Vec3& c) {
+  Triangle t;
+  t.Starts[0] = a;
+  t.Starts[1] = b;
+  t.Starts[2] = c;
+  for (int i = 0; i < 3; ++i) {
+    t.Sides[i] = Minus(t.Starts[(i + 1) % 3], t.Starts[i]);
+    t.SideLengths[i] = Dot(t.Sides[i], t.Sides[i]);
+  }
+  t.Normal = Cross(t.Sides[0], Minus(c, a));
+  t.Area = Dot(t.Normal, t.Normal);
+  t.Centre = Vec3{(a.X + b.X + c.X) / 3, (a.Y + b.Y + c.Y) / 3, (a.Z + b.Z + c.Z) / 3};
+  t.Radius = std::max(
+      {Length(Minus(a, t.Centre)), Length(Minus(b, t.Centre)), Length(Minus(c, t.Centre))});
+  return t;
 }
 
 std::vector<Triangle> TrianglesOf(const IndexedMesh& mesh) {
@@ -50,15 +67,9 @@ std::vector<Triangle> TrianglesOf(const IndexedMesh& mesh) {
   for (size_t f = 0; f < FaceCount(mesh); ++f) {
     const size_t begin = FaceBegin(mesh, f);
     for (size_t c = begin + 1; c + 1 < mesh.FaceEnds[f]; ++c) {
-      Triangle t;
-      t.A = VectorOf(mesh.Points[mesh.Corners[begin]]);
-      t.B = VectorOf(mesh.Points[mesh.Corners[c]]);
-      t.C = VectorOf(mesh.Points[mesh.Corners[c + 1]]);
-      t.Centre = Vec3{(t.A.X + t.B.X + t.C.X) / 3, (t.A.Y + t.B.Y + t.C.Y) / 3,
-                      (t.A.Z + t.B.Z + t.C.Z) / 3};
-      t.Radius = std::max({Length(Minus(t.A, t.Centre)), Length(Minus(t.B, t.Centre)),
-                           Length(Minus(t.C, t.Centre))});
-      triangles.push_back(t);
+      triangles.push_back(TriangleOf(VectorOf(mesh.Points[mesh.Corners[begin]]),
+                                     VectorOf(mesh.Points[mesh.Corners[c]]),
+                                     VectorOf(mesh.Points[mesh.Corners[c + 1]])));
     }
   }
   return triangles;

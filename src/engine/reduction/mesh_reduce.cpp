@@ -17,6 +17,7 @@
 #include "engine/reduction/polygon_pruning.h"
 #include "engine/reduction/region_mesh.h"
 #include "engine/reduction/repeated_faces.h"
+#include "engine/reduction/triangle_simplify.h"
 
 namespace {
 
@@ -45,85 +46,6 @@ constexpr Division Divisions[] = {{MaxPolygons, 0.05}, {40, 0.05}, {50, 0.05},
 // parts down to few polygons, and 30 triangles always fit. The regions nearly always do better
 // with merging; without it, these are all there is.
 constexpr size_t Targets[] = {240, 120, 60, MaxPolygons, 24, 18, 12, 8, 4};
-
-struct Triangles {
-  std::vector<uint32_t> Corners;
-  std::vector<float> Positions;  // x, y, z of every point of the mesh
-};
-
-Triangles TrianglesOf(const IndexedMesh& mesh) {
-  Triangles t;
-  for (size_t f = 0; f < FaceCount(mesh); ++f) {
-    const size_t begin = FaceBegin(mesh, f);
-    for (size_t c = begin + 1; c + 1 < mesh.FaceEnds[f]; ++c) {
-      t.Corners.insert(t.Corners.end(),
-                       {mesh.Corners[begin], mesh.Corners[c], mesh.Corners[c + 1]});
-    }
-  }
-  t.Positions.reserve(3 * mesh.Points.size());
-  for (const Point3& p : mesh.Points) {
-    const Vec3 v = VectorOf(p);
-    t.Positions.insert(t.Positions.end(),
-                       {static_cast<float>(v.X), static_cast<float>(v.Y), static_cast<float>(v.Z)});
-  }
-  return t;
-}
-
-// At most target triangles of `from`, by the simplifier that keeps the surface's shape (false:
-// nothing when it stops short of the target) or by the one that reaches any count (true).
-std::vector<uint32_t> Simplify(const std::vector<uint32_t>& from, const Triangles& t, size_t target,
-                               bool sloppy) {
-  if (3 * target > from.size()) {
-    return from;  // already no more than the target, which the simplifier must not be given
-  }
-  std::vector<uint32_t> result(from.size());
-  const size_t points = t.Positions.size() / 3;
-  const size_t count = OutsideLibrariesInUse().Simplify(
-      from.data(), from.size(), t.Positions.data(), points, 3 * target, sloppy, result.data());
-  result.resize(count > 3 * target ? 0 : count);
-  return result;
-}
-
-// At most target triangles of `from`, keeping the surface's shape where the simplifier can reach
-// the target so, and by any means where it cannot.
-std::vector<uint32_t> Simplify(const Triangles& t, const std::vector<uint32_t>& from,
-                               size_t target) {
-  std::vector<uint32_t> cut = Simplify(from, t, target, false);
-  return cut.empty() ? Simplify(from, t, target, true) : cut;
-}
-
-// Triangles over only the points they use, numbered in their order in the model: a small
-// simplification of a large model is simplified again over its own few points, not over all
-// the model's, for which the simplifier would make room at every try. Original gives each
-// point's number in the model.
-struct OwnPoints {
-  Triangles Shape;
-  std::vector<uint32_t> Original;
-};
-
-OwnPoints OwnPointsOf(const Triangles& t, const std::vector<uint32_t>& corners) {
-  OwnPoints own;
-  own.Original = corners;
-  std::sort(own.Original.begin(), own.Original.end());
-  own.Original.erase(std::unique(own.Original.begin(), own.Original.end()), own.Original.end());
-  for (uint32_t c : corners) {
-    own.Shape.Corners.push_back(static_cast<uint32_t>(
-        std::lower_bound(own.Original.begin(), own.Original.end(), c) - own.Original.begin()));
-  }
-  for (uint32_t p : own.Original) {
-    own.Shape.Positions.insert(own.Shape.Positions.end(), t.Positions.begin() + 3 * p,
-                               t.Positions.begin() + 3 * p + 3);
-  }
-  return own;
-}
-
-// The corners of a simplification over the own points, in the model's numbers.
-std::vector<uint32_t> InModel(const OwnPoints& own, std::vector<uint32_t> corners) {
-  for (uint32_t& c : corners) {
-    c = own.Original[c];
-  }
-  return corners;
-}
 
 // The triangles as a mesh over copies of only the points they use.
 // The points are numbered in the order the corners first name them, through a table of the
@@ -164,16 +86,24 @@ IndexedMesh MeshOfLoops(const IndexedMesh& model, const std::vector<std::vector<
 }
 
 // The model's points furthest out along each side of its box.
+// A corner's point is converted once, and each side's furthest so far kept converted.
 std::vector<uint32_t> Extremes(const IndexedMesh& model) {
   std::vector<uint32_t> furthest(6, model.Corners.empty() ? 0 : model.Corners[0]);
+  double reach[6] = {};
+  if (!model.Corners.empty()) {
+    const Vec3 first = VectorOf(model.Points[furthest[0]]);
+    const double at[3] = {first.X, first.Y, first.Z};
+    for (int side = 0; side < 6; ++side) {
+      reach[side] = (side % 2 ? -1 : 1) * at[side / 2];
+    }
+  }
   for (uint32_t c : model.Corners) {
     const Vec3 v = VectorOf(model.Points[c]);
     const double at[3] = {v.X, v.Y, v.Z};
     for (int side = 0; side < 6; ++side) {
-      const Vec3 f = VectorOf(model.Points[furthest[side]]);
-      const double was[3] = {f.X, f.Y, f.Z};
-      const double sign = side % 2 ? -1 : 1;
-      if (sign * at[side / 2] > sign * was[side / 2]) {
+      const double out = (side % 2 ? -1 : 1) * at[side / 2];
+      if (out > reach[side]) {
+        reach[side] = out;
         furthest[side] = c;
       }
     }
@@ -359,21 +289,28 @@ bool ReduceToFit(IndexedMesh& mesh, bool merge, double tolerance, double mostOut
   std::vector<uint32_t> base =
       FaceCount(mesh) > RegionFaces ? Simplify(t, t.Corners, RegionFaces) : t.Corners;
   const IndexedMesh divided = FaceCount(mesh) > RegionFaces ? MeshOfTriangles(mesh, base) : mesh;
-  if (base.size() > 3 * FirstCut) {
-    base = Simplify(t, base, FirstCut);
-  }
-  const ModelViews views = ViewsOf(divided);
+  ModelViews views;
   Tries tries;
+  // The smaller simplification beside what needs only the divided model and the model itself.
+  RunJobs(2, [&](size_t job) {
+    if (job == 0) {
+      if (base.size() > 3 * FirstCut) {
+        base = SimplifyPart(t, base, FirstCut);
+      }
+      return;
+    }
+    views = ViewsOf(divided);
+    // Polygons that are not the model's faces merged are a kind of merging too.
+    tries.Seen = merge ? FacesSeenFromOutside(divided) : std::vector<bool>{};
+    tries.Extremes = Extremes(mesh);
+  });
   tries.Mesh = &mesh;
   const OwnPoints own = OwnPointsOf(t, base);
   tries.Own = &own;
   tries.Base = &base;
   tries.Divided = &divided;
   tries.Views = &views;
-  tries.Extremes = Extremes(mesh);
   tries.BaseMesh = MeshOfTriangles(mesh, base);
-  // Polygons that are not the model's faces merged are a kind of merging too.
-  tries.Seen = merge ? FacesSeenFromOutside(divided) : std::vector<bool>{};
   tries.Merge = merge;
   tries.Tolerance = tolerance;
   IndexedMesh best = BestTry(tries);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/mesh/parallel_jobs.h"
 #include "engine/mesh/polygon_shape.h"
 #include "engine/reduction/pixel_cover.h"
 
@@ -79,12 +80,17 @@ ModelViews ViewsOf(const IndexedMesh& model) {
   }
   // A margin round the model, so that what strays past its box still counts against it.
   views.Side *= 1.25;
-  for (int d = 0; d < Directions && views.Side > 0; ++d) {
-    views.Low[2 * d] -= views.Side * 0.1;
-    views.Low[2 * d + 1] -= views.Side * 0.1;
-    views.Seen.push_back(Picture(model, 0, FaceCount(model), FrameOf(d), views.Low[2 * d],
-                                 views.Low[2 * d + 1], views.Side));
+  if (!(views.Side > 0)) {
+    return views;
   }
+  for (double& low : views.Low) {
+    low -= views.Side * 0.1;
+  }
+  views.Seen.resize(Directions);
+  RunJobs(Directions, [&](size_t d) {
+    views.Seen[d] = Picture(model, 0, FaceCount(model), FrameOf(static_cast<int>(d)),
+                            views.Low[2 * d], views.Low[2 * d + 1], views.Side);
+  });
   return views;
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <queue>
-#include <tuple>
 
 #include "engine/reduction/flat_outline.h"
 
@@ -130,19 +129,64 @@ double Misfit(const Surface& s, uint32_t f, const Region& r) {
   return face.Area * (Dot(bend, bend) + Flatness * off * off + s.Spread * Dot(away, away));
 }
 
+// A face waiting to be taken into a region, taken by least misfit, then face, then region.
+struct Queued {
+  double Misfit;
+  uint64_t FaceRegion;  // the face in the upper half
+};
+struct Later {
+  bool operator()(const Queued& a, const Queued& b) const {
+    return a.Misfit > b.Misfit || (a.Misfit == b.Misfit && a.FaceRegion > b.FaceRegion);
+  }
+};
+
+// The faces waiting, the least of those pushed since the last was taken kept beside the heap:
+// the regions grow mostly where they just grew, and the face reached last is often the next
+// one taken, without going through the heap.
+struct GrowQueue {
+  std::priority_queue<Queued, std::vector<Queued>, Later> Heap;
+  Queued Aside{};
+  bool HasAside = false;
+
+  bool Empty() const { return !HasAside && Heap.empty(); }
+  void Push(const Queued& q) {
+    if (!HasAside) {
+      Aside = q;
+      HasAside = true;
+    } else if (Later()(Aside, q)) {
+      Heap.push(Aside);
+      Aside = q;
+    } else {
+      Heap.push(q);
+    }
+  }
+  Queued Pop() {
+    if (HasAside && (Heap.empty() || !Later()(Aside, Heap.top()))) {
+      HasAside = false;
+      return Aside;
+    }
+    const Queued q = Heap.top();
+    Heap.pop();
+    return q;
+  }
+};
+
 // Grows the regions from their seeds, each face going to the region it is reached from with the
-// least misfit.
+// least misfit. A face is queued again only when it is reached with less misfit than it waits
+// with already: any other entry would come off the queue after that one, when the face is taken.
 std::vector<uint32_t> Grow(const Surface& s, const std::vector<Region>& regions,
                            const std::vector<uint32_t>& seeds) {
   std::vector<uint32_t> regionOf(s.Faces.size(), NoRegion);
-  using Entry = std::tuple<double, uint32_t, uint32_t>;  // misfit, face, region
-  std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> queue;
+  using Waiting = std::pair<double, uint32_t>;  // misfit, region
+  std::vector<Waiting> waiting(s.Faces.size(), Waiting{HUGE_VAL, NoRegion});
+  GrowQueue queue;
   for (uint32_t r = 0; r < seeds.size(); ++r) {
-    queue.push({0.0, seeds[r], r});
+    queue.Push({0.0, uint64_t{seeds[r]} << 32 | r});
   }
-  while (!queue.empty()) {
-    const auto [misfit, f, r] = queue.top();
-    queue.pop();
+  while (!queue.Empty()) {
+    const Queued next = queue.Pop();
+    const uint32_t f = static_cast<uint32_t>(next.FaceRegion >> 32);
+    const uint32_t r = static_cast<uint32_t>(next.FaceRegion);
     if (regionOf[f] != NoRegion) {
       continue;
     }
@@ -150,7 +194,11 @@ std::vector<uint32_t> Grow(const Surface& s, const std::vector<Region>& regions,
     for (uint32_t i = s.Starts[f]; i < s.Starts[f + 1]; ++i) {
       const uint32_t g = s.Neighbours[i];
       if (regionOf[g] == NoRegion) {
-        queue.push({Misfit(s, g, regions[r]), g, r});
+        const Waiting reached{Misfit(s, g, regions[r]), r};
+        if (reached < waiting[g]) {
+          waiting[g] = reached;
+          queue.Push({reached.first, uint64_t{g} << 32 | r});
+        }
       }
     }
   }
@@ -206,7 +254,7 @@ std::vector<double> Badness(const Surface& s, const SurfaceRegions& out) {
   const size_t n = out.Regions.size();
   std::vector<double> bad(n, 0);
   std::vector<double> covered(n, 0);
-  std::vector<std::vector<Vec3>> points(n);
+  std::vector<std::vector<uint32_t>> seenFaces(n);
   for (uint32_t f = 0; f < out.RegionOf.size(); ++f) {
     const uint32_t r = out.RegionOf[f];
     if (r == NoRegion) {
@@ -217,8 +265,20 @@ std::vector<double> Badness(const Surface& s, const SurfaceRegions& out) {
       continue;
     }
     covered[r] += s.Faces[f].Area * std::fabs(Dot(s.Faces[f].Normal, out.Regions[r].Normal));
-    for (size_t c = FaceBegin(*s.Mesh, f); c < s.Mesh->FaceEnds[f]; ++c) {
-      points[r].push_back(VectorOf(s.Mesh->Points[s.Mesh->Corners[c]]));
+    seenFaces[r].push_back(f);
+  }
+  // Each point once: the outline is of the points, however many faces share them.
+  std::vector<std::vector<Vec3>> points(n);
+  std::vector<uint32_t> takenBy(s.Mesh->Points.size(), NoRegion);
+  for (uint32_t r = 0; r < n; ++r) {
+    for (uint32_t f : seenFaces[r]) {
+      for (size_t c = FaceBegin(*s.Mesh, f); c < s.Mesh->FaceEnds[f]; ++c) {
+        const uint32_t point = s.Mesh->Corners[c];
+        if (takenBy[point] != r) {
+          takenBy[point] = r;
+          points[r].push_back(VectorOf(s.Mesh->Points[point]));
+        }
+      }
     }
   }
   for (size_t r = 0; r < n; ++r) {

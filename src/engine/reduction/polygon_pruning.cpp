@@ -44,6 +44,14 @@ struct Nearest {
   std::vector<DepthPicture> First, Second;
 };
 
+// A face's depth at a pixel taken into the nearest and next nearest there.
+inline void Take(float depth, uint32_t face, float& first, float& second, uint32_t& nearest) {
+  const bool nearer = depth > first;
+  second = nearer ? first : (depth > second ? depth : second);
+  first = nearer ? depth : first;
+  nearest = nearer ? face : nearest;
+}
+
 Nearest NearestOf(const std::vector<std::vector<DepthPicture>>& faces,
                   const std::vector<bool>& kept, size_t views) {
   Nearest n;
@@ -63,15 +71,36 @@ Nearest NearestOf(const std::vector<std::vector<DepthPicture>>& faces,
       // taken several at a time.
       const uint32_t face = static_cast<uint32_t>(f);
       for (size_t i = 0; i < picture.size(); ++i) {
-        const float depth = picture[i];
-        const bool nearer = depth > first[i];
-        second[i] = nearer ? first[i] : (depth > second[i] ? depth : second[i]);
-        first[i] = nearer ? depth : first[i];
-        nearest[i] = nearer ? face : nearest[i];
+        Take(picture[i], face, first[i], second[i], nearest[i]);
       }
     }
   }
   return n;
+}
+
+// The nearest and next nearest again after a face is left out, at the pixels where it was one
+// of them: where it lies behind both, leaving it out changes neither.
+void LeftOut(const std::vector<std::vector<DepthPicture>>& faces, const std::vector<bool>& kept,
+             size_t out, Nearest& n) {
+  for (size_t d = 0; d < n.Face.size(); ++d) {
+    for (size_t i = 0; i < faces[out][d].size(); ++i) {
+      const float depth = faces[out][d][i];
+      if (depth == Empty || !(depth >= n.Second[d][i])) {
+        continue;
+      }
+      float first = Empty;
+      float second = Empty;
+      uint32_t nearest = NoFace;
+      for (size_t f = 0; f < faces.size(); ++f) {
+        if (kept[f]) {
+          Take(faces[f][d][i], static_cast<uint32_t>(f), first, second, nearest);
+        }
+      }
+      n.First[d][i] = first;
+      n.Second[d][i] = second;
+      n.Face[d][i] = nearest;
+    }
+  }
 }
 
 // The views' difference with each kept face left out, found from the nearest and next nearest
@@ -113,9 +142,9 @@ void LeaveOutByLook(const ModelViews& model, IndexedMesh& mesh, size_t most) {
   std::vector<bool> kept(faces.size(), true);
   size_t count = faces.size();
   double now = LookDifference(model, mesh);
+  Nearest nearest = NearestOf(faces, kept, model.Seen.size());
   while (count > 1 && !model.Seen.empty()) {
-    const std::vector<double> without =
-        DifferencesWithout(model, NearestOf(faces, kept, model.Seen.size()), faces.size());
+    const std::vector<double> without = DifferencesWithout(model, nearest, faces.size());
     size_t best = faces.size();
     for (size_t f = 0; f < faces.size(); ++f) {
       if (kept[f] && (best == faces.size() || without[f] < without[best])) {
@@ -128,6 +157,7 @@ void LeaveOutByLook(const ModelViews& model, IndexedMesh& mesh, size_t most) {
     kept[best] = false;
     --count;
     now = without[best];
+    LeftOut(faces, kept, best, nearest);
   }
   mesh = Kept(mesh, kept);
 }

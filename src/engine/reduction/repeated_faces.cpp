@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/mesh/parallel_jobs.h"
+
 namespace {
 
 struct Loop {
@@ -53,28 +55,24 @@ uint64_t HashOf(const Loop& loop) {
   return h;
 }
 
+// Without a copy of the corners: this is asked of every face of a large model.
 bool HasThreeDistinctPoints(const uint32_t* corners, size_t count) {
-  std::vector<uint32_t> sorted(corners, corners + count);
-  std::sort(sorted.begin(), sorted.end());
-  return std::unique(sorted.begin(), sorted.end()) - sorted.begin() >= 3;
+  const uint32_t* end = corners + count;
+  const uint32_t* second = std::find_if(corners, end, [&](uint32_t c) { return c != corners[0]; });
+  return second != end &&
+         std::any_of(second + 1, end, [&](uint32_t c) { return c != corners[0] && c != *second; });
 }
 
 Loop LoopOf(const IndexedMesh& mesh, uint32_t face) {
   return LeastRotation(mesh.Corners.data() + FaceBegin(mesh, face), FaceSize(mesh, face));
 }
 
-// Which faces are kept: of each loop the first face, of fewer than three points none.
-std::vector<bool> FirstOfEachLoop(const IndexedMesh& mesh) {
-  const size_t faces = FaceCount(mesh);
-  std::vector<std::pair<uint64_t, uint32_t>> byHash;
-  byHash.reserve(faces);
-  for (uint32_t f = 0; f < faces; ++f) {
-    if (HasThreeDistinctPoints(mesh.Corners.data() + FaceBegin(mesh, f), FaceSize(mesh, f))) {
-      byHash.emplace_back(HashOf(LoopOf(mesh, f)), f);
-    }
-  }
+using HashedFace = std::pair<uint64_t, uint32_t>;
+
+// Of the faces of one run of hashes, sorted, which are kept: of each loop the first face.
+void KeepFirstOfEach(const IndexedMesh& mesh, std::vector<HashedFace>& byHash,
+                     std::vector<char>& kept) {
   std::sort(byHash.begin(), byHash.end());
-  std::vector<bool> kept(faces, false);
   std::vector<uint32_t> distinct;  // the faces kept of one hash, nearly always one
   for (size_t i = 0; i < byHash.size(); ++i) {
     if (i == 0 || byHash[i].first != byHash[i - 1].first) {
@@ -85,10 +83,36 @@ std::vector<bool> FirstOfEachLoop(const IndexedMesh& mesh) {
                                     [&](uint32_t g) { return SameLoop(loop, LoopOf(mesh, g)); });
     if (!repeat) {
       distinct.push_back(byHash[i].second);
-      kept[byHash[i].second] = true;
+      kept[byHash[i].second] = 1;
     }
   }
-  return kept;
+}
+
+// Which faces are kept: of each loop the first face, of fewer than three points none. The
+// faces are hashed side by side, and shared out by their hashes' first bits into runs that are
+// sorted and kept from side by side: equal loops hash alike, so each is in one run.
+std::vector<bool> FirstOfEachLoop(const IndexedMesh& mesh) {
+  const size_t faces = FaceCount(mesh);
+  constexpr uint64_t NoHash = 0;  // a face of fewer than three points
+  constexpr int RunBits = 6;
+  std::vector<uint64_t> hashes(faces, NoHash);
+  RunInRuns(faces, 1 << 14, [&](size_t begin, size_t end) {
+    for (size_t f = begin; f < end; ++f) {
+      if (HasThreeDistinctPoints(mesh.Corners.data() + FaceBegin(mesh, f), FaceSize(mesh, f))) {
+        // The lowest bit set, so that no hash is NoHash: the faces of a loop still hash alike.
+        hashes[f] = HashOf(LoopOf(mesh, static_cast<uint32_t>(f))) | 1;
+      }
+    }
+  });
+  std::vector<std::vector<HashedFace>> runs(size_t{1} << RunBits);
+  for (uint32_t f = 0; f < faces; ++f) {
+    if (hashes[f] != NoHash) {
+      runs[hashes[f] >> (64 - RunBits)].emplace_back(hashes[f], f);
+    }
+  }
+  std::vector<char> kept(faces, 0);
+  RunJobs(runs.size(), [&](size_t r) { KeepFirstOfEach(mesh, runs[r], kept); });
+  return std::vector<bool>(kept.begin(), kept.end());
 }
 
 }  // namespace
