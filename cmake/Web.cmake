@@ -45,7 +45,7 @@ set_property(TARGET tessaloom APPEND PROPERTY LINK_DEPENDS
 add_custom_command(TARGET tessaloom POST_BUILD
                    COMMAND ${CMAKE_COMMAND} -DSCRIPT=$<TARGET_FILE:tessaloom>
                            -P ${CMAKE_SOURCE_DIR}/cmake/plain_file_errors.cmake
-                   COMMENT "The runtime's file errors without an error object made at start-up")
+                   COMMENT "The runtime's file system started without errors made or thrown")
 
 # The import in a worker: 3dotool's import command with --reduce's simplifier.
 set(TESSALOOM_MESHOPTIMIZER_SOURCE "" CACHE PATH "meshoptimizer's source, for the page's import")
