@@ -153,3 +153,36 @@ test("a file the import refuses is told why, and nothing comes in", async () => 
   assert.deepEqual(await listedObjects(page), examples.map((name) => name + ".3do"));
   await context.close();
 });
+
+test("the page's file system creates a name only where it is free, in memory and in the folder", async () => {
+  const { page, context } = await served.open();
+  await page.waitForFunction(() => window.tessaloom.folderReady);
+  const made = await page.evaluate(() => {
+    const FS = Module.FS;
+    const refusal = (make) => {
+      try {
+        make();
+        return "made";
+      } catch (error) {
+        return (error instanceof Error ? "Error " : "") + error.errno;
+      }
+    };
+    const steps = [];
+    for (const top of ["/tmp/new", "/tessaloom/new"]) {
+      steps.push(refusal(() => FS.mkdir(top)), refusal(() => FS.mkdir(top)));
+      FS.writeFile(top + "/file", "x");
+      steps.push(refusal(() => FS.mkdir(top + "/file")));
+      steps.push(refusal(() => FS.symlink(top + "/file", top + "/link")));
+      steps.push(refusal(() => FS.symlink(top + "/file", top + "/link")));
+      FS.rename(top + "/file", top + "/moved");
+      steps.push(refusal(() => FS.mkdir(top + "/file")), refusal(() => FS.mkdir(top + "/moved")));
+      FS.unlink(top + "/link");
+      steps.push(refusal(() => FS.mkdir(top + "/link")));
+    }
+    return steps;
+  });
+  const taken = "Error 20";
+  const each = ["made", taken, taken, "made", taken, "made", taken, "made"];
+  assert.deepEqual(made, [...each, ...each]);
+  await context.close();
+});
