@@ -5,17 +5,15 @@
 #include <cstring>
 
 #include "engine/mesh/edge_opposites.h"
+#include "engine/mesh/growth_ahead.h"
+#include "engine/mesh/lone_growth.h"
 #include "engine/mesh/merge_loops.h"
+#include "engine/mesh/merge_tries.h"
 #include "engine/mesh/merged_polygons.h"
 #include "engine/mesh/parallel_jobs.h"
 #include "engine/mesh/polygon_shape.h"
 
 namespace {
-
-// Along an edge that more faces than this go the other way no merge is tried: each face there
-// would try each of them, a time that grows with the square of their number (repeated faces,
-// a book of pages on one spine), while a surface has one face on each side of an edge.
-constexpr size_t MostAcrossOneEdge = 64;
 
 // The faces or points one thread takes at a time in the work done side by side: a mesh of no
 // more does it all on the calling thread.
@@ -41,53 +39,19 @@ struct Merging {
   // (Touched).
   std::vector<uint8_t> Pass;
   bool AnyTouched = false;
+  MergeFlags* Flags = nullptr;  // in the first pass, for the growths worked out ahead
 };
 
-struct Boundary {
-  const uint32_t* Corners = nullptr;
-  size_t Count = 0;
-};
+MergeGround GroundOf(const Merging& m) {
+  return MergeGround{m.Mesh, m.Positions.data(), &m.Opposites, m.Tolerance};
+}
 
 // The boundary of a polygon: its merged loop, or its face's corners written into room.
 Boundary BoundaryOf(const Merging& m, uint32_t polygon, uint32_t* room) {
   if (HasLoop(m.Loops, polygon)) {
     return Boundary{LoopCorners(m.Loops, polygon), m.Loops.Size[polygon]};
   }
-  const size_t begin = FaceBegin(*m.Mesh, polygon);
-  const size_t count = m.Mesh->FaceEnds[polygon] - begin;
-  for (size_t i = 0; i < count; ++i) {
-    room[i] = static_cast<uint32_t>(begin + i);
-  }
-  return Boundary{room, count};
-}
-
-void PositionsOf(const Merging& m, const uint32_t* corners, size_t count, Vec3* positions) {
-  for (size_t i = 0; i < count; ++i) {
-    positions[i] = m.Positions[m.Mesh->Corners[corners[i]]];
-  }
-}
-
-// The place in the boundary after the corner at the point, or its first place when none is
-// there: across an edge that ends at the point, the corners after it are the ones farthest from
-// the edge, which most neighbours fail the plane at.
-size_t PlaceAfter(const Merging& m, const Boundary& b, uint32_t point) {
-  for (size_t i = 0; i < b.Count; ++i) {
-    if (m.Mesh->Corners[b.Corners[i]] == point) {
-      return i + 1 == b.Count ? 0 : i + 1;
-    }
-  }
-  return 0;
-}
-
-// Whether the points of the boundary lie within tolerance of the plane, tested from its place
-// first round to the one before, without copying them: most neighbours fail at once.
-bool CornersInPlane(const Merging& m, const Boundary& b, size_t first, const Plane& plane) {
-  for (size_t k = 0, i = first; k < b.Count; ++k, i = i + 1 == b.Count ? 0 : i + 1) {
-    if (!(DistanceFromPlane(plane, m.Positions[m.Mesh->Corners[b.Corners[i]]]) <= m.Tolerance)) {
-      return false;
-    }
-  }
-  return true;
+  return FaceBoundary(*m.Mesh, polygon, room);
 }
 
 // Whether the face can take part: three corners or more, none twice.
@@ -128,94 +92,70 @@ uint32_t FindOnly(const std::vector<uint32_t>& root, uint32_t face) {
   return face;
 }
 
-// A merge that can be made: the joined boundary, its shape (a bit a corner kept) and its plane.
-struct Joining {
-  uint32_t Corners[LongestLoop];
-  size_t Count = 0;
-  uint64_t Shape = 0;
-  Plane Joined;
+// What the polygon's lone growth (lone_growth.h) says of its next merge while the pass follows
+// it: that merge (Next), or when there is none, that no neighbour alone merges.
+struct Foresight {
+  bool Following = false;
+  bool HasNext = false;
+  LoneMerge Next;
 };
 
-// Whether polygon s, across an edge of polygon r that ends at point shared, can be merged into
-// r, whose plane is pr; the merge to joining when it can.
-bool CanMerge(const Merging& m, uint32_t r, const Plane& pr, uint32_t s, uint32_t shared, Vec3* at,
-              Joining& joining) {
-  if (!pr.Valid) {
-    return false;
-  }
-  uint32_t sRoom[LongestLoop];
-  const Boundary sb = BoundaryOf(m, s, sRoom);
-  if (!CornersInPlane(m, sb, PlaceAfter(m, sb, shared), pr)) {
-    return false;
-  }
-  PositionsOf(m, sb.Corners, sb.Count, at);
-  if (!FacesLike(pr, at, sb.Count)) {
-    return false;
-  }
-  uint32_t rRoom[LongestLoop];
-  const Boundary rb = BoundaryOf(m, r, rRoom);
-  const size_t count = JoinLoops(m.Mesh->Corners.data(), rb.Corners, rb.Count, sb.Corners, sb.Count,
-                                 joining.Corners);
-  if (count == 0) {
-    return false;
-  }
-  PositionsOf(m, joining.Corners, count, at);
-  joining.Joined = PlaneOfPositions(at, count);
-  if (!PositionsInPlane(at, count, joining.Joined, m.Tolerance)) {
-    return false;
-  }
-  uint32_t corners[LongestLoop];
-  const size_t shape = ConvexCorners(at, count, joining.Joined, m.Tolerance, corners);
-  if (shape == 0 || shape > static_cast<size_t>(MaxPoints)) {
-    return false;
-  }
-  joining.Count = count;
-  joining.Shape = 0;
-  for (size_t i = 0; i < shape; ++i) {
-    joining.Shape |= uint64_t{1} << corners[i];
-  }
-  return true;
-}
+// How the polygon's first merge was found: not at all, by a try, or from its lone growth.
+enum class Found { None, Tried, Foreseen };
 
 // The first neighbour, by the polygon's edges in order and the faces across each, that can be
 // merged into the polygon (boundary b, plane), with the merge; find gives a face's polygon, and
-// room holds the positions of a loop.
-template <typename FindPolygon>
-bool FirstMerge(const Merging& m, uint32_t polygon, const Boundary& b, const Plane& plane,
-                FindPolygon&& find, Vec3* room, uint32_t& other, Joining& joining) {
-  for (size_t i = 0; i < b.Count; ++i) {
-    // The faces that go along this edge the other way are the neighbours along it.
-    const uint32_t* faces = nullptr;
-    size_t count = OppositeFaces(m.Opposites, b.Corners[i], faces);
-    count = count > MostAcrossOneEdge ? 0 : count;
-    const uint32_t shared = m.Mesh->Corners[b.Corners[i]];
-    for (size_t k = 0; k < count; ++k) {
-      other = find(faces[k]);
-      if (other != polygon && CanMerge(m, polygon, plane, other, shared, room, joining)) {
-        return true;
-      }
+// room holds the positions of a loop. A neighbour still alone is not tried while the lone
+// growth is followed (Follow, and foresight says it is): it says whether it merges. One that is
+// not alone is tried, and the growth is no longer followed once the polygon's merges may differ
+// from it.
+template <bool Follow, typename FindPolygon>
+Found FirstMerge(const Merging& m, uint32_t polygon, const Boundary& b, const Plane& plane,
+                 FindPolygon&& find, Vec3* room, Foresight& foresight, uint32_t& other,
+                 Joining& joining) {
+  const MergeGround ground = GroundOf(m);
+  Found found = Found::None;
+  VisitNeighbours(ground, b, [&](uint32_t face, uint32_t n, uint32_t shared) {
+    other = find(face);
+    if (other == polygon) {
+      return false;
     }
-  }
-  return false;
+    uint32_t sRoom[LongestLoop];
+    const auto canMerge = [&] {
+      return CanJoin(ground, b, plane, BoundaryOf(m, other, sRoom), shared, room, joining);
+    };
+    if (!Follow) {
+      found = canMerge() ? Found::Tried : Found::None;
+      return found != Found::None;
+    }
+    const bool foreseen = foresight.HasNext && n == foresight.Next.Neighbour;
+    if (foresight.Following && other == face && !HasLoop(m.Loops, other)) {
+      found = foreseen ? Found::Foreseen : Found::None;
+      return foreseen;
+    }
+    if (canMerge()) {
+      foresight.Following = false;
+      found = Found::Tried;
+      return true;
+    }
+    foresight.Following = foresight.Following && !foreseen;
+    return false;
+  });
+  return found;
 }
 
-Plane PlaneOf(const Merging& m, const Boundary& b, Vec3* room) {
-  PositionsOf(m, b.Corners, b.Count, room);
-  return PlaneOfPositions(room, b.Count);
-}
-
-// Room for the positions of a loop, allocated once for many.
-std::vector<Vec3> PositionsRoom() {
-  return std::vector<Vec3>(LongestLoop);
-}
-
-// Makes the merge of polygons r and s, kept under the smaller; that one.
-uint32_t Merge(Merging& m, uint32_t r, uint32_t s, const Joining& joining) {
+// Makes the merge of polygons r and s into the boundary and shape, kept under the smaller; that
+// one.
+uint32_t Merge(Merging& m, uint32_t r, uint32_t s, const Boundary& joined, uint64_t shape) {
   const uint32_t keep = std::min(r, s);
   const uint32_t gone = std::max(r, s);
-  SetLoop(m.Loops, keep, joining.Corners, joining.Count, joining.Shape);
+  SetLoop(m.Loops, keep, joined.Corners, joined.Count, shape);
   DropLoop(m.Loops, gone);
   m.Root[gone] = keep;
+  if (m.Flags != nullptr) {  // for the growths worked out ahead
+    (*m.Flags)[keep].store(MergedByPass, std::memory_order_relaxed);
+    (*m.Flags)[gone].store(MergedByPass, std::memory_order_relaxed);
+  }
   if (!m.Pass.empty()) {
     m.Pass[keep] |= Touched;
     m.AnyTouched = true;
@@ -223,25 +163,63 @@ uint32_t Merge(Merging& m, uint32_t r, uint32_t s, const Joining& joining) {
   return keep;
 }
 
-// Merges into the polygon every neighbour that can be, until none can; whether any was.
-bool Grow(Merging& m, uint32_t polygon, Vec3* positions) {
-  bool grown = false;
-  Plane plane;
+// Merges into the polygon (of the plane) every neighbour that can be, until none can; whether any
+// was.
+bool GrowOn(Merging& m, uint32_t polygon, Plane plane, Vec3* positions) {
   Joining joining;
+  Foresight none;
   const auto find = [&m](uint32_t face) { return Find(m.Root, face); };
-  for (;;) {
+  for (bool grown = false;; grown = true) {
     uint32_t room[LongestLoop];
     const Boundary b = BoundaryOf(m, polygon, room);
-    if (!grown) {
-      plane = PlaneOf(m, b, positions);  // after a merge it is the one that merge found
-    }
     uint32_t other = 0;
-    if (!FirstMerge(m, polygon, b, plane, find, positions, other, joining)) {
+    if (FirstMerge<false>(m, polygon, b, plane, find, positions, none, other, joining) ==
+        Found::None) {
       return grown;
     }
-    polygon = Merge(m, polygon, other, joining);
+    polygon = Merge(m, polygon, other, Boundary{joining.Corners, joining.Count}, joining.Shape);
     plane = joining.Joined;
-    grown = true;
+  }
+}
+
+bool Grow(Merging& m, uint32_t polygon, Vec3* positions) {
+  uint32_t room[LongestLoop];
+  return GrowOn(m, polygon, PlaneOfBoundary(GroundOf(m), BoundaryOf(m, polygon, room), positions),
+                positions);
+}
+
+// The same, of a face alone, following its lone growth while the merges are the growth's.
+bool GrowFollowing(Merging& m, uint32_t polygon, Vec3* positions, const uint32_t* lone) {
+  uint32_t room[LongestLoop];
+  Plane plane = PlaneOfBoundary(GroundOf(m), BoundaryOf(m, polygon, room), positions);
+  LoneGrowth growth = ReadLoneGrowth(lone);
+  Foresight foresight;
+  foresight.Following = true;
+  Joining joining;
+  const auto find = [&m](uint32_t face) { return Find(m.Root, face); };
+  for (bool grown = false;; grown = true) {
+    foresight.HasNext = growth.Left > 0;
+    foresight.Following = foresight.HasNext || growth.Ends;
+    if (!foresight.Following) {
+      return GrowOn(m, polygon, plane, positions) || grown;
+    }
+    if (foresight.HasNext) {
+      foresight.Next = TakeLoneMerge(growth);
+    }
+    const Boundary b = BoundaryOf(m, polygon, room);
+    uint32_t other = 0;
+    switch (FirstMerge<true>(m, polygon, b, plane, find, positions, foresight, other, joining)) {
+      case Found::None:
+        return grown;
+      case Found::Tried:
+        polygon = Merge(m, polygon, other, Boundary{joining.Corners, joining.Count}, joining.Shape);
+        GrowOn(m, polygon, joining.Joined, positions);
+        return true;
+      case Found::Foreseen:
+        polygon = Merge(m, polygon, other, foresight.Next.Loop, foresight.Next.Shape);
+        plane = foresight.Next.Joined;
+        break;
+    }
   }
 }
 
@@ -250,10 +228,12 @@ bool Promises(const Merging& m, uint32_t polygon, Vec3* positions) {
   uint32_t room[LongestLoop];
   const Boundary b = BoundaryOf(m, polygon, room);
   Joining joining;
+  Foresight none;
   uint32_t other = 0;
-  return FirstMerge(
-      m, polygon, b, PlaneOf(m, b, positions),
-      [&m](uint32_t face) { return FindOnly(m.Root, face); }, positions, other, joining);
+  return FirstMerge<false>(
+             m, polygon, b, PlaneOfBoundary(GroundOf(m), b, positions),
+             [&m](uint32_t face) { return FindOnly(m.Root, face); }, positions, none, other,
+             joining) != Found::None;
 }
 
 // Whether neither the polygon nor any neighbour that Grow would try has merged in this pass.
@@ -263,10 +243,10 @@ bool Untouched(Merging& m, uint32_t polygon) {
   }
   uint32_t room[LongestLoop];
   const Boundary b = BoundaryOf(m, polygon, room);
+  const MergeGround ground = GroundOf(m);
   for (size_t i = 0; i < b.Count; ++i) {
     const uint32_t* faces = nullptr;
-    size_t count = OppositeFaces(m.Opposites, b.Corners[i], faces);
-    count = count > MostAcrossOneEdge ? 0 : count;
+    const size_t count = NeighboursAcross(ground, b, i, faces);
     for (size_t k = 0; k < count; ++k) {
       if ((m.Pass[Find(m.Root, faces[k])] & Touched) != 0) {
         return false;
@@ -284,19 +264,57 @@ bool GrowAgain(Merging& m) {
   m.Pass.assign(faces, 0);
   m.AnyTouched = false;
   RunInRuns(faces, ARun, [&m](size_t begin, size_t end) {
-    std::vector<Vec3> positions = PositionsRoom();
+    std::vector<Vec3> positions(LongestLoop);  // room for a loop's, kept for many
     for (size_t f = begin; f < end; ++f) {
       const uint32_t face = static_cast<uint32_t>(f);
       m.Pass[f] = m.Root[f] == face && Promises(m, face, positions.data()) ? Promising : 0;
     }
   });
   bool merged = false;
-  std::vector<Vec3> positions = PositionsRoom();
+  std::vector<Vec3> positions(LongestLoop);  // room for a loop's, kept for many
   for (uint32_t f = 0; f < faces; ++f) {
     if (m.Root[f] == f && ((m.Pass[f] & Promising) != 0 || (m.AnyTouched && !Untouched(m, f)))) {
       merged = Grow(m, f, positions.data()) || merged;
     }
   }
+  return merged;
+}
+
+// Grows each polygon in the order of its first face, following the face's lone growth when
+// lone gives one.
+template <typename Lone>
+bool GrowInOrder(Merging& m, Lone&& lone) {
+  bool merged = false;
+  std::vector<Vec3> positions(LongestLoop);  // room for a loop's, kept for many
+  for (uint32_t f = 0; f < m.Root.size(); ++f) {
+    if (m.Root[f] == f) {
+      const uint32_t* growth = lone(f);
+      merged = (growth != nullptr ? GrowFollowing(m, f, positions.data(), growth)
+                                  : Grow(m, f, positions.data())) ||
+               merged;
+    }
+  }
+  return merged;
+}
+
+// The first pass, the lone growths of the faces ahead worked out side by side, or before, or not
+// at all.
+bool FirstPass(Merging& m, GrowthsAhead when) {
+  if (when != GrowthsAhead::AsTheMachineAllows) {
+    std::vector<uint32_t> start;
+    const std::vector<uint32_t> growths = when == GrowthsAhead::AllBeforeThePass
+                                              ? RecordLoneGrowths(GroundOf(m), m.Root, start)
+                                              : std::vector<uint32_t>();
+    return GrowInOrder(m, [&](uint32_t f) {
+      return start.empty() || start[f] == NoLoneGrowth ? nullptr : growths.data() + start[f];
+    });
+  }
+  bool merged = false;
+  RunWithGrowthAhead(GroundOf(m), m.Root, [&](GrowthAhead* ahead) {
+    m.Flags = FlagsOf(ahead);
+    merged = GrowInOrder(m, [ahead](uint32_t f) { return LoneGrowthOf(ahead, f); });
+  });
+  m.Flags = nullptr;
   return merged;
 }
 
@@ -323,7 +341,7 @@ bool PointsComeBack(const std::vector<Point3>& points, const std::vector<Vec3>& 
 
 }  // namespace
 
-size_t MergeCoplanarFaces(IndexedMesh& mesh, double tolerance) {
+size_t MergeCoplanarFaces(IndexedMesh& mesh, double tolerance, GrowthsAhead ahead) {
   Merging m;
   m.Mesh = &mesh;
   m.Tolerance = tolerance;
@@ -354,13 +372,7 @@ size_t MergeCoplanarFaces(IndexedMesh& mesh, double tolerance) {
     std::vector<Point3>().swap(mesh.Points);
   }
   m.Loops = LoopPoolFor(faces);
-  bool merged = false;
-  std::vector<Vec3> positions = PositionsRoom();
-  for (uint32_t f = 0; f < faces; ++f) {
-    if (m.Root[f] == f) {
-      merged = Grow(m, f, positions.data()) || merged;
-    }
-  }
+  bool merged = FirstPass(m, ahead);
   while (merged) {
     merged = GrowAgain(m);
   }

@@ -13,4 +13,11 @@
 // their shape. The points of mesh must be joined. A merged polygon takes the place and line of its
 // first face; every face merged with none is kept as it is, corners and all. Merging goes on until
 // no two polygons can be merged. Returns the number of polygons.
-size_t MergeCoplanarFaces(IndexedMesh& mesh, double tolerance);
+//
+// The first pass may take merges from the growths of faces alone worked out ahead
+// (lone_growth.h): as the machine allows, never, or every face's before the pass knowing no
+// merge, when the pass finds many a growth's neighbour merged already. The polygons are the same
+// whichever.
+enum class GrowthsAhead { AsTheMachineAllows, Never, AllBeforeThePass };
+size_t MergeCoplanarFaces(IndexedMesh& mesh, double tolerance,
+                          GrowthsAhead ahead = GrowthsAhead::AsTheMachineAllows);

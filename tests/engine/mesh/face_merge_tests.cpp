@@ -15,6 +15,7 @@
 
 #include "engine/mesh/edge_opposites.h"
 #include "engine/mesh/face_merge.h"
+#include "engine/mesh/lone_growth.h"
 #include "engine/mesh/point_join.h"
 #include "model/real48.h"
 #include "support/model_fixtures.h"
@@ -157,6 +158,97 @@ TEST(FaceMerge, LaterPassesMergeIntoPolygonsThatChangedSince) {
   EXPECT_EQ(MergeCoplanarFaces(mesh, 1e-9), 1u + 4 * 65);
   const auto faces = FacesOf(mesh);
   EXPECT_EQ(faces[0], (std::vector<uint32_t>{0, 2, 9, 8}));
+}
+
+// A torus of rings by segments quadrangles, each of two triangles, in the order of its rings: the
+// quadrangles of neighbouring segments lie close to one plane, and merge in strips whose length
+// the tolerance sets.
+IndexedMesh Torus(uint32_t rings, uint32_t segments) {
+  IndexedMesh mesh;
+  for (uint32_t i = 0; i < rings; ++i) {
+    const double u = 6.283185307179586 * i / rings;
+    for (uint32_t j = 0; j < segments; ++j) {
+      const double v = 6.283185307179586 * j / segments;
+      mesh.Points.push_back(
+          PointAt((4 + std::cos(v)) * std::cos(u), (4 + std::cos(v)) * std::sin(u), std::sin(v)));
+    }
+  }
+  for (uint32_t i = 0; i < rings; ++i) {
+    for (uint32_t j = 0; j < segments; ++j) {
+      const uint32_t a = i * segments + j;
+      const uint32_t b = (i + 1) % rings * segments + j;
+      const uint32_t c = (i + 1) % rings * segments + (j + 1) % segments;
+      const uint32_t d = i * segments + (j + 1) % segments;
+      AddFace(mesh, {a, b, c});
+      AddFace(mesh, {a, c, d});
+    }
+  }
+  return mesh;
+}
+
+// The merges the first pass takes from growths worked out ahead are those its own tries would
+// make: worked out side by side (a torus large enough for that), or every one before the pass
+// knowing no merge, when the pass finds the neighbour of many a growth's merge merged with
+// another already, and the growth then no longer followed.
+TEST(FaceMerge, GrowthsWorkedOutAheadMergeAsThePassAlone) {
+  const struct {
+    const char* Name;
+    IndexedMesh Mesh;
+    double Tolerance;
+  } cases[] = {
+      {"a torus of 18,000 triangles", Torus(100, 90), 1e-3},
+      {"the same, merged less", Torus(100, 90), 1e-5},
+      {"a sphere's triangles", ReadMeshText(SphereObj()), 0.05},
+      {"a flat fan", FlatFan(500), 1e-5},
+  };
+  for (const auto& c : cases) {
+    IndexedMesh alone = c.Mesh;
+    JoinCoincidentPoints(alone);
+    IndexedMesh before = alone;
+    IndexedMesh ahead = alone;
+    const size_t polygons = MergeCoplanarFaces(alone, c.Tolerance, GrowthsAhead::Never);
+    EXPECT_LT(polygons, FaceCount(c.Mesh)) << c.Name;
+    EXPECT_EQ(MergeCoplanarFaces(before, c.Tolerance, GrowthsAhead::AllBeforeThePass), polygons)
+        << c.Name;
+    EXPECT_EQ(MergeCoplanarFaces(ahead, c.Tolerance), polygons) << c.Name;
+    for (const IndexedMesh* merged : {&before, &ahead}) {
+      EXPECT_EQ(merged->Corners, alone.Corners) << c.Name;
+      EXPECT_EQ(merged->FaceEnds, alone.FaceEnds) << c.Name;
+    }
+  }
+}
+
+// A face's lone growth merges the neighbours it can as though none had merged, but for those the
+// flags mark merged, which it leaves to the pass.
+TEST(LoneGrowth, MergesTheNeighboursAloneTheFlagsLeaveIt) {
+  IndexedMesh mesh = MeshOf({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {2, 0, 0}},
+                            {{0, 1, 2}, {0, 2, 3}, {1, 4, 2}});
+  std::vector<Vec3> positions;
+  for (const Point3& p : mesh.Points) {
+    positions.push_back(VectorOf(p));
+  }
+  const EdgeOpposites opposites = FindEdgeOpposites(mesh, std::vector<bool>(3, true));
+  const MergeGround ground{&mesh, positions.data(), &opposites, 1e-9};
+  for (const bool secondMerged : {false, true}) {
+    MergeFlags flags(3);
+    flags[1].store(secondMerged ? MergedByPass : 0);
+    LoneRoom room;
+    std::vector<uint32_t> record;
+    EXPECT_EQ(RecordLoneGrowth(ground, 0, flags, room, record), secondMerged ? 2u : 3u);
+    LoneGrowth growth = ReadLoneGrowth(record.data());
+    EXPECT_TRUE(growth.Ends);
+    ASSERT_EQ(growth.Left, secondMerged ? 1u : 2u);
+    // Face 2 across face 0's edge from 1, the first with a face across, makes the quadrangle
+    // 0 1 4 2; face 1 across its edge from 2 then makes the pentagon.
+    const LoneMerge first = TakeLoneMerge(growth);
+    EXPECT_EQ(first.Neighbour, 0u);
+    EXPECT_EQ(first.Loop.Count, 4u);
+    EXPECT_NEAR(first.Joined.Normal.Z, 1, 1e-12);
+    if (!secondMerged) {
+      EXPECT_EQ(TakeLoneMerge(growth).Loop.Count, 5u);
+    }
+    EXPECT_EQ(growth.Left, 0u);
+  }
 }
 
 double SecondsOf(const std::function<void()>& work) {
