@@ -322,6 +322,9 @@ size_t MergeCoplanarFaces(IndexedMesh& mesh, double tolerance) {
   HeldPoints held;
   HoldPointsAsPositions(mesh, held);
   m.Positions = held.Positions;
+  // What finding the opposites used and freed goes back to the system rather than stay resident
+  // while the polygons grow: the positions that once took it up now take the points' own room.
+  ReleaseFreedMemory();
   m.Loops = LoopPoolFor(faces);
   bool merged = false;
   std::vector<Vec3> positions = PositionsRoom();
