@@ -322,9 +322,10 @@ size_t MergeCoplanarFaces(IndexedMesh& mesh, double tolerance) {
   HeldPoints held;
   HoldPointsAsPositions(mesh, held);
   m.Positions = held.Positions;
-  // What finding the opposites used and freed goes back to the system rather than stay resident
-  // while the polygons grow: the positions that once took it up now take the points' own room.
-  ReleaseFreedMemory();
+  // What finding the opposites used and freed goes back to the system, when there is as much as
+  // the points take, rather than stay resident while the polygons grow: a copy of the positions
+  // once took it up, and they now take the points' own room.
+  ReleaseFreedMemory(held.Room.size() * sizeof(Vec3));
   m.Loops = LoopPoolFor(faces);
   bool merged = false;
   std::vector<Vec3> positions = PositionsRoom();

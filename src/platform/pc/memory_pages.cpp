@@ -25,12 +25,15 @@ void PrepareMemory(void* start, size_t bytes) {
 #endif
 }
 
-void ReleaseFreedMemory() {
-#ifdef __GLIBC__
-#if __GLIBC_PREREQ(2, 33)
+void ReleaseFreedMemory(size_t least) {
   // A few megabytes are not worth the walk, and the faults of taking them again.
   constexpr size_t worthGivingBack = size_t{4} << 20;
-  if (mallinfo2().fordblks >= worthGivingBack) {
+  if (least < worthGivingBack) {
+    return;
+  }
+#ifdef __GLIBC__
+#if __GLIBC_PREREQ(2, 33)
+  if (mallinfo2().fordblks >= least) {
     malloc_trim(0);
   }
 #endif

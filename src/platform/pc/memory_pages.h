@@ -12,9 +12,10 @@
 void PrepareMemory(void* start, size_t bytes);
 
 // Gives back to the system the memory that the program has freed but still holds, resident until
-// it is allocated again: after a passing use of much memory that nothing to come takes the place
-// of. Only a hint.
-void ReleaseFreedMemory();
+// it is allocated again, when there is at least least bytes of it (and more than a few
+// megabytes): after a passing use of much memory that nothing to come takes the place of. Only a
+// hint.
+void ReleaseFreedMemory(size_t least);
 
 // The array made count long, of value, its new pages made ready first: at once, they cost less
 // than their faults one at a time as it is filled.
