@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/mesh/indexed_mesh.h"
@@ -22,10 +23,12 @@ struct alignas(64) MeshPiece {
 // Empties the piece for another stretch, keeping its room.
 void ClearMeshPiece(MeshPiece& piece);
 
-// Appends the pieces' points and faces to the mesh in order, the mesh's faces lying on lines 1
-// to `lines`, and counts their lines on; false, with the mesh then of no use, when a corner names
-// a point that the text had not given before it, or the mesh would number more than it can.
-// With sideBySide, the pieces are copied side by side; without, in turn on the calling thread
-// (itself one of a batch of jobs, say).
-bool AppendMeshPieces(IndexedMesh& mesh, unsigned long& lines, const std::vector<MeshPiece>& pieces,
-                      bool sideBySide);
+// Reads pieces 0 to count - 1 side by side, each by read(piece, room) into rooms[room] (emptied
+// first), and appends each to the mesh as soon as those before it are, in order, while later
+// ones are read: as many are held at a time as there are rooms, each room reused. The mesh's
+// faces lie on lines 1 to `lines`, counted on by the pieces'. False, with the mesh then of no
+// use, as soon as a piece cannot be read, a corner names a point that the text had not given
+// before it, or the mesh would number more than it can.
+bool ReadMeshPieces(size_t count, std::vector<MeshPiece>& rooms,
+                    const std::function<bool(size_t piece, size_t room)>& read, IndexedMesh& mesh,
+                    unsigned long& lines);

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr size_t PieceSize = size_t{64} << 10;
-
 bool IsBlank(char c) {
   return static_cast<unsigned char>(c) <= ' ';
 }
@@ -53,9 +51,10 @@ bool FillStream(StreamBuffer& in, size_t count) {
       in.End -= in.Start;
       in.Start = 0;
     }
-    const size_t wanted = std::max(count, in.End + PieceSize);
+    const size_t wanted = std::max(count, in.End + StreamReadSize);
     if (in.Bytes.size() < wanted) {
-      in.Bytes.resize(std::max(wanted, std::min(2 * in.Bytes.size(), LongestLine + PieceSize)));
+      in.Bytes.resize(
+          std::max(wanted, std::min(2 * in.Bytes.size(), LongestLine + StreamReadSize)));
     }
     size_t got = 0;
     if (!in.Source->Pull(in.Bytes.data() + in.End, in.Bytes.size() - in.End, got, in.Failure)) {
@@ -123,90 +122,57 @@ bool NextLine(StreamBuffer& in, std::string_view& line) {
   return false;
 }
 
-namespace {
-
-// Appends the source's bytes from `at` on, at most `size` of them; false when the read fails.
-bool AppendAt(ByteStream& source, unsigned long long at, size_t size, StreamBuffer& in,
-              size_t& count) {
-  const size_t held = in.Bytes.size();
-  in.Bytes.resize(held + size);
-  if (!source.ReadAt(at, in.Bytes.data() + held, size, count, in.Failure)) {
-    in.Bytes.resize(held);
-    if (in.Failure.empty()) {
-      in.Failure = "the file could not be read.";
-    }
-    return false;
-  }
-  in.Bytes.resize(held + count);
-  return true;
-}
-
-// Appends the bytes from `at` on, all of `size` unless the source ends first; false when a read
-// fails; ended is set when it did end.
-bool AppendAll(ByteStream& source, unsigned long long at, size_t size, StreamBuffer& in,
-               bool& ended) {
-  ended = false;
-  for (size_t got = 0; got < size;) {
-    size_t count = 0;
-    if (!AppendAt(source, at + got, size - got, in, count)) {
-      return false;
-    }
-    if (count == 0) {
-      ended = true;
-      return true;
-    }
-    got += count;
-  }
-  return true;
-}
-
-}  // namespace
-
-bool ReadLineStretch(ByteStream& source, unsigned long long begin, unsigned long long end,
-                     bool last, StreamBuffer& in) {
-  std::vector<uint8_t> room;
-  room.swap(in.Bytes);
-  in = BufferStream(source);
-  in.Bytes.swap(room);
-  in.Bytes.clear();
-  in.Ended = true;
+ByteStream LineStretch(ByteStream& source, unsigned long long begin, unsigned long long end,
+                       bool last) {
+  ByteStream stretch;
   // From the byte before begin, to know whether a line starts at begin.
-  const unsigned long long from = begin == 0 ? 0 : begin - 1;
-  bool ended = false;
-  if (!AppendAll(source, from, static_cast<size_t>(end - from), in, ended)) {
-    return false;
-  }
-  if (begin > 0) {
-    // The first line starts after the first break from begin - 1 on; with none before end, the
-    // stretch has no line.
-    const char* bytes = reinterpret_cast<const char*>(in.Bytes.data());
-    const void* brk = std::memchr(bytes, '\n', std::min<size_t>(in.Bytes.size(), end - begin));
-    if (brk == nullptr) {
-      return true;
+  stretch.Pull = [&source, begin, end, last, at = begin == 0 ? 0 : begin - 1, started = begin == 0,
+                  done = false](uint8_t* into, size_t room, size_t& count,
+                                std::string& reason) mutable {
+    count = 0;
+    while (!done && count == 0) {
+      size_t got = 0;
+      if (!source.ReadAt(at, into, room, got, reason)) {
+        if (reason.empty()) {
+          reason = "the file could not be read.";
+        }
+        return false;
+      }
+      const unsigned long long from = at;
+      at += got;
+      done = got == 0;
+      size_t skip = 0;
+      if (!started && got > 0) {
+        // The first line starts after the first break from begin - 1 on; with none before
+        // end, the stretch has no line.
+        const size_t before =
+            static_cast<size_t>(std::min<unsigned long long>(got, end - 1 - from));
+        const void* brk = std::memchr(into, '\n', before);
+        done = brk == nullptr && at >= end - 1;
+        if (brk == nullptr) {
+          continue;
+        }
+        skip = static_cast<size_t>(static_cast<const uint8_t*>(brk) - into) + 1;
+        started = true;
+      }
+      size_t kept = got;
+      if (!last && at > end - 1) {
+        // The last line ends at the first break from end - 1 on, or at the source's end.
+        const size_t search = static_cast<size_t>(std::max(from + skip, end - 1) - from);
+        const void* brk = std::memchr(into + search, '\n', got - search);
+        if (brk != nullptr) {
+          kept = static_cast<size_t>(static_cast<const uint8_t*>(brk) - into) + 1;
+          done = true;
+        }
+      }
+      count = kept - skip;
+      if (skip > 0) {
+        std::memmove(into, into + skip, count);
+      }
     }
-    in.Start = static_cast<size_t>(static_cast<const char*>(brk) - bytes) + 1;
-  }
-  // The last line ends at the first break from end - 1 on, or at the source's end.
-  size_t searched = static_cast<size_t>(end - 1 - from);
-  for (;;) {
-    const char* bytes = reinterpret_cast<const char*>(in.Bytes.data());
-    const void* brk = last || searched >= in.Bytes.size()
-                          ? nullptr
-                          : std::memchr(bytes + searched, '\n', in.Bytes.size() - searched);
-    if (brk != nullptr || ended) {
-      in.End = brk != nullptr ? static_cast<size_t>(static_cast<const char*>(brk) - bytes) + 1
-                              : in.Bytes.size();
-      return true;
-    }
-    if (in.Bytes.size() > static_cast<size_t>(end - from) + LongestLine) {
-      in.Failure = "a line is longer than " + std::to_string(LongestLine >> 20) + " MiB.";
-      return false;
-    }
-    searched = std::max(searched, in.Bytes.size());
-    if (!AppendAll(source, from + in.Bytes.size(), PieceSize, in, ended)) {
-      return false;
-    }
-  }
+    return true;
+  };
+  return stretch;
 }
 
 bool TakeBytes(StreamBuffer& in, size_t count, const uint8_t*& bytes) {
