@@ -15,6 +15,7 @@ void ClearMeshPiece(MeshPiece& piece) {
   piece.Mesh.FaceLines.clear();
   piece.Mesh.PointsRead = 0;
   piece.FromEnd.clear();
+  piece.PlainPoints = 0;
   piece.PointsNeeded = 0;
   piece.Lines = 0;
 }
@@ -45,11 +46,30 @@ void AppendPiece(IndexedMesh& mesh, const MeshPiece& piece, unsigned long& lines
   lines += piece.Lines;
 }
 
+// How much of each kind the pieces appended or counted so far hold.
+struct PieceTotals {
+  size_t Points = 0;
+  size_t Corners = 0;
+  size_t Faces = 0;
+  unsigned long Lines = 0;
+};
+
+size_t PointsOf(const MeshPiece& piece) {
+  return piece.Mesh.Points.size() + piece.PlainPoints;
+}
+
 // Whether the piece names only points given before it and leaves the mesh within its numbers.
-bool FollowsOn(const IndexedMesh& mesh, const MeshPiece& piece) {
-  return piece.PointsNeeded <= static_cast<long long>(mesh.Points.size()) &&
-         mesh.Points.size() + piece.Mesh.Points.size() <= MostMeshNumbers &&
-         mesh.Corners.size() + piece.Mesh.Corners.size() <= MostMeshNumbers;
+bool FollowsOn(const PieceTotals& totals, const MeshPiece& piece) {
+  return piece.PointsNeeded <= static_cast<long long>(totals.Points) &&
+         totals.Points + PointsOf(piece) <= MostMeshNumbers &&
+         totals.Corners + piece.Mesh.Corners.size() <= MostMeshNumbers;
+}
+
+void CountOn(PieceTotals& totals, const MeshPiece& piece) {
+  totals.Points += PointsOf(piece);
+  totals.Corners += piece.Mesh.Corners.size();
+  totals.Faces += piece.Mesh.FaceEnds.size();
+  totals.Lines += piece.Lines;
 }
 
 // Of one of the mesh's large arrays, the room it has, and how much of it has been made ready
@@ -76,17 +96,26 @@ bool Fits(const std::vector<T>& array, const std::vector<T>& part) {
 struct PieceFlow {
   std::mutex Guard;
   std::condition_variable Changed;
-  size_t Next = 0;      // the next piece to read
-  size_t Appended = 0;  // the pieces in the mesh
+  IndexedMesh* Mesh = nullptr;  // the mesh appended to; none while the pieces are only counted
+  size_t LastFace = 0;          // counted only: the face whose piece is the last one needed
+  size_t Next = 0;              // the next piece to read
+  size_t Taken = 0;             // the pieces appended or counted on
+  PieceTotals Totals;
   std::vector<size_t> FreeRooms;
   std::vector<size_t> RoomOfPiece;
-  std::vector<char> Read;
-  bool Appending = false;  // a thread is appending the pieces read, in order
+  std::vector<char> Read;  // 1 once read, 2 when it could not be
+  bool Taking = false;     // a thread is appending or counting the pieces read, in order
   bool Growing = false;    // the appending thread waits to move the arrays to larger room
   bool Failed = false;
-  size_t Preparing = 0;  // threads making pages ready
+  bool Ended = false;          // the last piece needed is counted
+  unsigned long LastLine = 0;  // counted only: the line LastFace starts on, once found
+  size_t Preparing = 0;        // threads making pages ready
   ArrayRoom Arrays[4];
 };
+
+bool Going(const PieceFlow& flow) {
+  return !flow.Failed && !flow.Ended && flow.Taken < flow.Read.size();
+}
 
 void NoteRooms(PieceFlow& flow, IndexedMesh& mesh) {
   flow.Arrays[0] = RoomOf(mesh.Points);
@@ -125,37 +154,52 @@ void PrepareFor(PieceFlow& flow, const MeshPiece& piece, std::unique_lock<std::m
   }
 }
 
-// Appends the pieces read in order, while the next is; called holding the lock, which it lets
-// go of while it copies.
-void AppendRead(PieceFlow& flow, std::vector<MeshPiece>& rooms, IndexedMesh& mesh,
-                unsigned long& lines, std::unique_lock<std::mutex>& hold) {
-  flow.Appending = true;
-  while (!flow.Failed && flow.Appended < flow.Read.size() && flow.Read[flow.Appended] != 0) {
-    const size_t room = flow.RoomOfPiece[flow.Appended];
+// Appends the piece to the mesh; called holding the lock, which it lets go of while it copies.
+void AppendTaken(PieceFlow& flow, const MeshPiece& piece, std::unique_lock<std::mutex>& hold) {
+  IndexedMesh& mesh = *flow.Mesh;
+  const IndexedMesh& part = piece.Mesh;
+  unsigned long lines = flow.Totals.Lines;
+  if (Fits(mesh.Points, part.Points) && Fits(mesh.Corners, part.Corners) &&
+      Fits(mesh.FaceEnds, part.FaceEnds) && Fits(mesh.FaceLines, part.FaceLines)) {
+    hold.unlock();
+    AppendPiece(mesh, piece, lines);
+    hold.lock();
+  } else {
+    // The arrays move: no thread may be preparing their pages meanwhile.
+    flow.Growing = true;
+    flow.Changed.wait(hold, [&] { return flow.Preparing == 0; });
+    AppendPiece(mesh, piece, lines);
+    NoteRooms(flow, mesh);
+    flow.Growing = false;
+  }
+}
+
+// Appends or counts on the pieces read, in order, while later ones are read; called holding
+// the lock.
+void TakeRead(PieceFlow& flow, std::vector<MeshPiece>& rooms, std::unique_lock<std::mutex>& hold) {
+  flow.Taking = true;
+  while (Going(flow) && flow.Read[flow.Taken] != 0) {
+    const size_t room = flow.RoomOfPiece[flow.Taken];
     const MeshPiece& piece = rooms[room];
-    const IndexedMesh& part = piece.Mesh;
-    if (!FollowsOn(mesh, piece)) {
+    if (flow.Read[flow.Taken] != 1 || !FollowsOn(flow.Totals, piece)) {
       flow.Failed = true;
       break;
     }
-    if (Fits(mesh.Points, part.Points) && Fits(mesh.Corners, part.Corners) &&
-        Fits(mesh.FaceEnds, part.FaceEnds) && Fits(mesh.FaceLines, part.FaceLines)) {
-      hold.unlock();
-      AppendPiece(mesh, piece, lines);
-      hold.lock();
-    } else {
-      // The arrays move: no thread may be preparing their pages meanwhile.
-      flow.Growing = true;
-      flow.Changed.wait(hold, [&] { return flow.Preparing == 0; });
-      AppendPiece(mesh, piece, lines);
-      NoteRooms(flow, mesh);
-      flow.Growing = false;
+    if (flow.Mesh == nullptr && flow.Totals.Faces + piece.Mesh.FaceEnds.size() > flow.LastFace) {
+      flow.LastLine = flow.Totals.Lines + piece.Mesh.FaceLines[flow.LastFace - flow.Totals.Faces];
+      flow.Ended = true;
+      break;
     }
+    if (flow.Mesh != nullptr) {
+      AppendTaken(flow, piece, hold);
+    }
+    CountOn(flow.Totals, piece);
     flow.FreeRooms.push_back(room);
-    ++flow.Appended;
+    ++flow.Taken;
     flow.Changed.notify_all();
   }
-  flow.Appending = false;
+  flow.Taking = false;
+  flow.Changed.notify_all();
 }
 
 // Reads the next piece into a free room; called holding the lock, which it lets go of while it
@@ -170,23 +214,22 @@ void ReadNext(PieceFlow& flow, std::vector<MeshPiece>& rooms,
   ClearMeshPiece(rooms[room]);
   const bool done = read(piece, room);
   hold.lock();
-  flow.Read[piece] = done ? 1 : 0;
-  flow.Failed = flow.Failed || !done;
+  flow.Read[piece] = done ? 1 : 2;
   flow.Changed.notify_all();
-  if (done) {
+  if (done && flow.Mesh != nullptr) {
     PrepareFor(flow, rooms[room], hold);
   }
 }
 
-// One thread's part: reading pieces, appending those read in order, until all are in the mesh.
+// One thread's part: reading pieces, appending or counting on those read in order, until all
+// that are needed are taken.
 void Work(PieceFlow& flow, std::vector<MeshPiece>& rooms,
-          const std::function<bool(size_t, size_t)>& read, IndexedMesh& mesh,
-          unsigned long& lines) {
+          const std::function<bool(size_t, size_t)>& read) {
   std::unique_lock<std::mutex> hold(flow.Guard);
   try {
-    while (!flow.Failed && flow.Appended < flow.Read.size()) {
-      if (!flow.Appending && flow.Read[flow.Appended] != 0) {
-        AppendRead(flow, rooms, mesh, lines, hold);
+    while (Going(flow)) {
+      if (!flow.Taking && flow.Read[flow.Taken] != 0) {
+        TakeRead(flow, rooms, hold);
       } else if (flow.Next < flow.Read.size() && !flow.FreeRooms.empty()) {
         ReadNext(flow, rooms, read, hold);
       } else {
@@ -204,18 +247,38 @@ void Work(PieceFlow& flow, std::vector<MeshPiece>& rooms,
   }
 }
 
+// The pieces read side by side into the flow; false when one needed could not be taken.
+bool Flow(PieceFlow& flow, size_t count, std::vector<MeshPiece>& rooms,
+          const std::function<bool(size_t, size_t)>& read) {
+  for (size_t room = rooms.size(); room > 0; --room) {
+    flow.FreeRooms.push_back(room - 1);
+  }
+  flow.RoomOfPiece.resize(count);
+  flow.Read.assign(count, 0);
+  RunJobs(std::min(count, JobThreads()), [&](size_t) { Work(flow, rooms, read); });
+  return !flow.Failed;
+}
+
 }  // namespace
 
 bool ReadMeshPieces(size_t count, std::vector<MeshPiece>& rooms,
                     const std::function<bool(size_t piece, size_t room)>& read, IndexedMesh& mesh,
                     unsigned long& lines) {
   PieceFlow flow;
-  for (size_t room = rooms.size(); room > 0; --room) {
-    flow.FreeRooms.push_back(room - 1);
-  }
-  flow.RoomOfPiece.resize(count);
-  flow.Read.assign(count, 0);
+  flow.Mesh = &mesh;
+  flow.Totals = PieceTotals{mesh.Points.size(), mesh.Corners.size(), mesh.FaceEnds.size(), lines};
   NoteRooms(flow, mesh);
-  RunJobs(std::min(count, JobThreads()), [&](size_t) { Work(flow, rooms, read, mesh, lines); });
-  return !flow.Failed;
+  const bool appended = Flow(flow, count, rooms, read);
+  lines = flow.Totals.Lines;
+  return appended;
+}
+
+bool CountMeshPieces(size_t count, std::vector<MeshPiece>& rooms,
+                     const std::function<bool(size_t piece, size_t room)>& read, size_t face,
+                     unsigned long& line) {
+  PieceFlow flow;
+  flow.LastFace = face;
+  const bool counted = Flow(flow, count, rooms, read);
+  line = flow.LastLine;
+  return counted;
 }

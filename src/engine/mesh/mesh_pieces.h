@@ -15,6 +15,8 @@ struct alignas(64) MeshPiece {
   IndexedMesh Mesh;               // numbered within the piece
   std::vector<uint32_t> FromEnd;  // the places in Mesh.Corners whose point numbers are to be
                                   // counted on by the points before the piece
+  size_t PlainPoints = 0;         // points counted beside Mesh's, not kept, while pieces are
+                                  // only counted
   long long PointsNeeded = 0;     // how many points must come before the piece for every
                                   // corner to name one read before it
   unsigned long Lines = 0;        // the lines of its stretch
@@ -32,3 +34,11 @@ void ClearMeshPiece(MeshPiece& piece);
 bool ReadMeshPieces(size_t count, std::vector<MeshPiece>& rooms,
                     const std::function<bool(size_t piece, size_t room)>& read, IndexedMesh& mesh,
                     unsigned long& lines);
+
+// Reads pieces side by side as ReadMeshPieces does, but only counts them on in order, up to the
+// one that holds face `face` of them all (counted from 0): false as soon as one of those cannot
+// be read or names a point not given before it. `line` is the line that face starts on, 0 when
+// the pieces hold fewer faces.
+bool CountMeshPieces(size_t count, std::vector<MeshPiece>& rooms,
+                     const std::function<bool(size_t piece, size_t room)>& read, size_t face,
+                     unsigned long& line);

@@ -233,8 +233,9 @@ bool ReadFace(LineRest& rest, unsigned long line, const ReadLimits& limits, size
 // A corner of a face in a piece, whose points before it are not yet known: its point counted
 // from the piece's first, the points it needs before the piece noted. False for a corner that
 // names no point whatever comes before it.
-bool TakePieceCorner(LineRest& rest, MeshPiece& piece) {
-  const long long read = static_cast<long long>(piece.Mesh.Points.size());
+// points: how many vertex lines the piece has read so far, converted or not.
+bool TakePieceCorner(LineRest& rest, size_t points, MeshPiece& piece) {
+  const long long read = static_cast<long long>(points);
   uint32_t number = 0;
   long index = 0;
   if (TakeShortCorner(rest, std::numeric_limits<uint32_t>::max(), number)) {
@@ -260,11 +261,12 @@ bool TakePieceCorner(LineRest& rest, MeshPiece& piece) {
 
 // A face of a piece; false for any face the reading in order would refuse (its reason is then
 // that reading's to give). Out of line, so that the reading in order keeps its registers.
-__attribute__((noinline)) bool ReadPieceFace(LineRest& rest, unsigned long line, MeshPiece& piece) {
+__attribute__((noinline)) bool ReadPieceFace(LineRest& rest, unsigned long line, size_t points,
+                                             MeshPiece& piece) {
   IndexedMesh& mesh = piece.Mesh;
   const size_t first = mesh.Corners.size();
   while (AtWord(rest)) {
-    if (!TakePieceCorner(rest, piece)) {
+    if (!TakePieceCorner(rest, points, piece)) {
       return false;
     }
   }
@@ -318,11 +320,14 @@ bool ReadObjLines(StreamBuffer& in, const ReadLimits& limits, bool convertPlain,
       }
     } else if (TakeKeyword(rest, 'f')) {
       if (piece != nullptr
-              ? !ReadPieceFace(rest, in.Line, *piece)
+              ? !ReadPieceFace(rest, in.Line, mesh.Points.size() + plain, *piece)
               : !ReadFace(rest, in.Line, limits, mesh.Points.size() + plain, mesh, reason)) {
         return false;
       }
     }
+  }
+  if (piece != nullptr) {
+    piece->PlainPoints = plain;
   }
   if (!in.Failure.empty()) {
     reason = in.Failure;

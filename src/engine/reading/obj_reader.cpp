@@ -1,6 +1,7 @@
 #include "engine/reading/obj_reader.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -69,15 +70,47 @@ constexpr unsigned long long PieceBytes = 1ULL << 18;
 // room's text; false for a stretch that the reading in order would refuse a line of, or that
 // cannot be read.
 bool ReadObjPiece(ByteStream& source, unsigned long long begin, unsigned long long end, bool last,
-                  std::vector<uint8_t>& text, MeshPiece& piece) {
+                  bool convertPlain, std::vector<uint8_t>& text, MeshPiece& piece) {
   ByteStream stretch = LineStretch(source, begin, end, last);
   StreamBuffer in = BufferStream(stretch);
   in.Bytes.swap(text);
   std::string reason;
-  const bool read = ReadObjLines(in, ReadLimits{}, true, piece.Mesh, &piece, reason);
+  const bool read = ReadObjLines(in, ReadLimits{}, convertPlain, piece.Mesh, &piece, reason);
   piece.Lines = in.Line;
   text.swap(in.Bytes);
   return read;
+}
+
+// The pieces of a text and the rooms they are read into, two a thread, so that each has one to
+// read into while its last piece waits for those before it. The rooms are made here, once,
+// rather than by the threads, whose own heaps would keep them after the reading.
+struct ObjPieces {
+  ByteStream& Source;
+  size_t Count = 0;
+  std::vector<MeshPiece> Rooms;
+  std::vector<std::vector<uint8_t>> Texts;
+};
+
+ObjPieces PiecesOf(ByteStream& source) {
+  ObjPieces pieces{source, 0, std::vector<MeshPiece>(2 * JobThreads()), {}};
+  const unsigned long long size = static_cast<unsigned long long>(source.Size);
+  pieces.Count = static_cast<size_t>((size + PieceBytes - 1) / PieceBytes);
+  pieces.Texts.resize(pieces.Rooms.size());
+  for (size_t room = 0; room < pieces.Rooms.size(); ++room) {
+    ReserveForText(pieces.Rooms[room].Mesh, static_cast<long long>(PieceBytes));
+    pieces.Texts[room].reserve(2 * StreamReadSize);
+  }
+  return pieces;
+}
+
+std::function<bool(size_t, size_t)> PieceReader(ObjPieces& pieces, bool convertPlain) {
+  return [&pieces, convertPlain](size_t piece, size_t room) {
+    const unsigned long long size = static_cast<unsigned long long>(pieces.Source.Size);
+    const unsigned long long begin = piece * PieceBytes;
+    const unsigned long long end = std::min(size, begin + PieceBytes);
+    return ReadObjPiece(pieces.Source, begin, end, end == size, convertPlain, pieces.Texts[room],
+                        pieces.Rooms[room]);
+  };
 }
 
 // The whole text in pieces of lines read side by side and appended in order as they are read:
@@ -86,26 +119,18 @@ bool ReadObjPiece(ByteStream& source, unsigned long long begin, unsigned long lo
 bool ReadObjInPieces(ByteStream& source, IndexedMesh& mesh) {
   mesh = IndexedMesh{};
   ReserveForText(mesh, source.Size);
-  const unsigned long long size = static_cast<unsigned long long>(source.Size);
-  const unsigned long long count = (size + PieceBytes - 1) / PieceBytes;
-  // Two rooms a thread, so that each has one to read into while its last piece waits for those
-  // before it. Their room is made here, once, rather than by the threads, whose own heaps would
-  // keep it after the reading.
-  std::vector<MeshPiece> rooms(2 * JobThreads());
-  std::vector<std::vector<uint8_t>> texts(rooms.size());
-  for (size_t room = 0; room < rooms.size(); ++room) {
-    ReserveForText(rooms[room].Mesh, static_cast<long long>(PieceBytes));
-    texts[room].reserve(2 * StreamReadSize);
-  }
+  ObjPieces pieces = PiecesOf(source);
   unsigned long lines = 0;
-  return ReadMeshPieces(
-      static_cast<size_t>(count), rooms,
-      [&](size_t piece, size_t room) {
-        const unsigned long long begin = piece * PieceBytes;
-        const unsigned long long end = std::min(size, begin + PieceBytes);
-        return ReadObjPiece(source, begin, end, end == size, texts[room], rooms[room]);
-      },
-      mesh, lines);
+  return ReadMeshPieces(pieces.Count, pieces.Rooms, PieceReader(pieces, true), mesh, lines);
+}
+
+// The text checked in pieces side by side, its plain points only counted, up to the piece that
+// holds face `face`: false when the reading in order would refuse a line up to there (which it
+// must then find and name); line is the one that face starts on, 0 when the text has no such
+// face.
+bool CheckObjInPieces(ByteStream& source, size_t face, unsigned long& line) {
+  ObjPieces pieces = PiecesOf(source);
+  return CountMeshPieces(pieces.Count, pieces.Rooms, PieceReader(pieces, false), face, line);
 }
 
 }  // namespace
@@ -116,10 +141,17 @@ bool ReadObjMesh(StreamBuffer& in, const ReadLimits& limits, IndexedMesh& mesh,
   // reading checks the text without converting them, and only a model that fits is read again.
   const bool bounded = limits.MostFaces != ReadLimits{}.MostFaces;
   // A large text is read in pieces side by side, and again in order only when it holds a fault,
-  // so that the first of them is the one named.
-  if (!bounded && in.Source->Restart && in.Source->ReadAt && in.Taken == 0 &&
-      in.Source->Size >= PiecesFrom && JobThreads() > 1) {
-    if (ReadObjInPieces(*in.Source, mesh)) {
+  // so that the first of them is the one named. With a bounded face count its pieces are first
+  // checked up to the face past the bound, which is refused as the reading in order refuses it.
+  if (in.Source->Restart && in.Source->ReadAt && in.Taken == 0 && in.Source->Size >= PiecesFrom &&
+      JobThreads() > 1) {
+    unsigned long line = 0;
+    const bool checked = !bounded || CheckObjInPieces(*in.Source, limits.MostFaces, line);
+    if (bounded && checked && line > 0) {
+      reason = FaceTooManyText(limits.MostFaces, line);
+      return false;
+    }
+    if (checked && ReadObjInPieces(*in.Source, mesh)) {
       return true;
     }
     if (!in.Source->Restart(reason)) {
