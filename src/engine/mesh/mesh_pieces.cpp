@@ -99,6 +99,8 @@ struct PieceFlow {
   IndexedMesh* Mesh = nullptr;  // the mesh appended to; none while the pieces are only counted
   size_t LastFace = 0;          // counted only: the face whose piece is the last one needed
   size_t Next = 0;              // the next piece to read
+  size_t Needed = 0;            // the pieces that may be needed: counted only, those up to the
+                                // first read that holds more than LastFace faces of its own
   size_t Taken = 0;             // the pieces appended or counted on
   PieceTotals Totals;
   std::vector<size_t> FreeRooms;
@@ -215,6 +217,9 @@ void ReadNext(PieceFlow& flow, std::vector<MeshPiece>& rooms,
   const bool done = read(piece, room);
   hold.lock();
   flow.Read[piece] = done ? 1 : 2;
+  if (done && flow.Mesh == nullptr && rooms[room].Mesh.FaceEnds.size() > flow.LastFace) {
+    flow.Needed = std::min(flow.Needed, piece + 1);
+  }
   flow.Changed.notify_all();
   if (done && flow.Mesh != nullptr) {
     PrepareFor(flow, rooms[room], hold);
@@ -230,7 +235,7 @@ void Work(PieceFlow& flow, std::vector<MeshPiece>& rooms,
     while (Going(flow)) {
       if (!flow.Taking && flow.Read[flow.Taken] != 0) {
         TakeRead(flow, rooms, hold);
-      } else if (flow.Next < flow.Read.size() && !flow.FreeRooms.empty()) {
+      } else if (flow.Next < flow.Needed && !flow.FreeRooms.empty()) {
         ReadNext(flow, rooms, read, hold);
       } else {
         flow.Changed.wait(hold);
@@ -255,6 +260,7 @@ bool Flow(PieceFlow& flow, size_t count, std::vector<MeshPiece>& rooms,
   }
   flow.RoomOfPiece.resize(count);
   flow.Read.assign(count, 0);
+  flow.Needed = count;
   RunJobs(std::min(count, JobThreads()), [&](size_t) { Work(flow, rooms, read); });
   return !flow.Failed;
 }

@@ -122,6 +122,9 @@ bool NextLine(StreamBuffer& in, std::string_view& line) {
   return false;
 }
 
+// How far past its end a stretch is read at first to find where its last line ends.
+constexpr size_t StretchOver = size_t{4} << 10;
+
 ByteStream LineStretch(ByteStream& source, unsigned long long begin, unsigned long long end,
                        bool last) {
   ByteStream stretch;
@@ -131,8 +134,14 @@ ByteStream LineStretch(ByteStream& source, unsigned long long begin, unsigned lo
                                 std::string& reason) mutable {
     count = 0;
     while (!done && count == 0) {
+      // Up to a little past end, where the last line most likely ends: the rest of a buffer's
+      // room read beyond it would be read again by the next stretch, for nothing.
+      const size_t wanted =
+          last || at >= end
+              ? room
+              : static_cast<size_t>(std::min<unsigned long long>(room, end - at + StretchOver));
       size_t got = 0;
-      if (!source.ReadAt(at, into, room, got, reason)) {
+      if (!source.ReadAt(at, into, wanted, got, reason)) {
         if (reason.empty()) {
           reason = "the file could not be read.";
         }
