@@ -118,7 +118,50 @@ bool ReadCommonVertex(const LineRest& rest, IndexedMesh& mesh) {
 // each, a point with a digit after it, blanks between them, nothing after them), which the
 // readers above take without fail and never find beyond the 6-byte range: such a line is
 // certain to be a point without being converted.
+//
+// Eight bytes at a time: 1 for a plain vertex line, 0 for another, -1 when it cannot tell (too
+// few bytes readable, or a run of eight digits).
+int QuickPlainVertex(const LineRest& rest) {
+  const char* p = rest.At;
+  for (int axis = 0; axis < 3; ++axis) {
+    if (p == rest.End || !IsBlank(*p)) {
+      return 0;
+    }
+    while (p < rest.End && IsBlank(*p)) {
+      ++p;
+    }
+    // A sign, 7 digits, a point and a load of 8 bytes; the byte at the line's end, when more
+    // follow, is its break, which no digit run or point crosses.
+    if (rest.Readable - p < 17) {
+      return -1;
+    }
+    p += *p == '-' ? 1 : 0;
+    int whole = 0;
+    DigitValues(p, whole);
+    if (whole == 0 || whole == 8) {
+      return whole == 0 ? 0 : -1;
+    }
+    p += whole;
+    if (*p == '.') {
+      int fraction = 0;
+      DigitValues(p + 1, fraction);
+      if (fraction == 0 || fraction == 8) {
+        return fraction == 0 ? 0 : -1;
+      }
+      p += 1 + fraction;
+    }
+  }
+  while (p < rest.End && IsBlank(*p)) {
+    ++p;
+  }
+  return p == rest.End ? 1 : 0;
+}
+
 bool IsPlainVertex(const LineRest& rest) {
+  const int quick = DigitWordsWork ? QuickPlainVertex(rest) : -1;
+  if (quick >= 0) {
+    return quick == 1;
+  }
   const char* p = rest.At;
   for (int axis = 0; axis < 3; ++axis) {
     if (p == rest.End || !IsBlank(*p)) {
