@@ -125,63 +125,71 @@ bool NextLine(StreamBuffer& in, std::string_view& line) {
 // How far past its end a stretch is read at first to find where its last line ends.
 constexpr size_t StretchOver = size_t{4} << 10;
 
-ByteStream LineStretch(ByteStream& source, unsigned long long begin, unsigned long long end,
-                       bool last) {
-  ByteStream stretch;
-  // From the byte before begin, to know whether a line starts at begin.
-  stretch.Pull = [&source, begin, end, last, at = begin == 0 ? 0 : begin - 1, started = begin == 0,
-                  done = false](uint8_t* into, size_t room, size_t& count,
-                                std::string& reason) mutable {
-    count = 0;
-    while (!done && count == 0) {
-      // Up to a little past end, where the last line most likely ends: the rest of a buffer's
-      // room read beyond it would be read again by the next stretch, for nothing.
-      const size_t wanted =
-          last || at >= end
-              ? room
-              : static_cast<size_t>(std::min<unsigned long long>(room, end - at + StretchOver));
-      size_t got = 0;
-      if (!source.ReadAt(at, into, wanted, got, reason)) {
-        if (reason.empty()) {
-          reason = "the file could not be read.";
-        }
-        return false;
+namespace {
+
+// The stretch's next bytes: its first line's start found, its last line's end.
+bool PullStretch(LineStretch& stretch, uint8_t* into, size_t room, size_t& count,
+                 std::string& reason) {
+  const unsigned long long end = stretch.End;
+  unsigned long long& at = stretch.At;
+  count = 0;
+  while (!stretch.Done && count == 0) {
+    // Up to a little past end, where the last line most likely ends: the rest of a buffer's
+    // room read beyond it would be read again by the next stretch, for nothing.
+    const size_t wanted =
+        stretch.Last || at >= end
+            ? room
+            : static_cast<size_t>(std::min<unsigned long long>(room, end - at + StretchOver));
+    size_t got = 0;
+    if (!stretch.Source.ReadAt(at, into, wanted, got, reason)) {
+      if (reason.empty()) {
+        reason = "the file could not be read.";
       }
-      const unsigned long long from = at;
-      at += got;
-      done = got == 0;
-      size_t skip = 0;
-      if (!started && got > 0) {
-        // The first line starts after the first break from begin - 1 on; with none before
-        // end, the stretch has no line.
-        const size_t before =
-            static_cast<size_t>(std::min<unsigned long long>(got, end - 1 - from));
-        const void* brk = std::memchr(into, '\n', before);
-        done = brk == nullptr && at >= end - 1;
-        if (brk == nullptr) {
-          continue;
-        }
-        skip = static_cast<size_t>(static_cast<const uint8_t*>(brk) - into) + 1;
-        started = true;
+      return false;
+    }
+    const unsigned long long from = at;
+    at += got;
+    stretch.Done = got == 0;
+    size_t skip = 0;
+    if (!stretch.Started && got > 0) {
+      // The first line starts after the first break from begin - 1 on; with none before
+      // end, the stretch has no line.
+      const size_t before = static_cast<size_t>(std::min<unsigned long long>(got, end - 1 - from));
+      const void* brk = std::memchr(into, '\n', before);
+      stretch.Done = brk == nullptr && at >= end - 1;
+      if (brk == nullptr) {
+        continue;
       }
-      size_t kept = got;
-      if (!last && at > end - 1) {
-        // The last line ends at the first break from end - 1 on, or at the source's end.
-        const size_t search = static_cast<size_t>(std::max(from + skip, end - 1) - from);
-        const void* brk = std::memchr(into + search, '\n', got - search);
-        if (brk != nullptr) {
-          kept = static_cast<size_t>(static_cast<const uint8_t*>(brk) - into) + 1;
-          done = true;
-        }
-      }
-      count = kept - skip;
-      if (skip > 0) {
-        std::memmove(into, into + skip, count);
+      skip = static_cast<size_t>(static_cast<const uint8_t*>(brk) - into) + 1;
+      stretch.Started = true;
+    }
+    size_t kept = got;
+    if (!stretch.Last && at > end - 1) {
+      // The last line ends at the first break from end - 1 on, or at the source's end.
+      const size_t search = static_cast<size_t>(std::max(from + skip, end - 1) - from);
+      const void* brk = std::memchr(into + search, '\n', got - search);
+      if (brk != nullptr) {
+        kept = static_cast<size_t>(static_cast<const uint8_t*>(brk) - into) + 1;
+        stretch.Done = true;
       }
     }
-    return true;
+    count = kept - skip;
+    if (skip > 0) {
+      std::memmove(into, into + skip, count);
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+LineStretch::LineStretch(ByteStream& source, unsigned long long begin, unsigned long long end,
+                         bool last)
+    : Source(source), End(end), Last(last), At(begin == 0 ? 0 : begin - 1), Started(begin == 0) {
+  // Only `this` is held, so that the stream is made without taking memory.
+  Stream.Pull = [this](uint8_t* into, size_t room, size_t& count, std::string& reason) {
+    return PullStretch(*this, into, room, count, reason);
   };
-  return stretch;
 }
 
 bool TakeBytes(StreamBuffer& in, size_t count, const uint8_t*& bytes) {

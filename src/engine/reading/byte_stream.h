@@ -62,12 +62,25 @@ inline const char* ReadableEnd(const StreamBuffer& in) {
   return reinterpret_cast<const char*>(in.Bytes.data()) + in.End;
 }
 
-// A stream of the lines of the source that start from byte `begin` up to `end`, read from their
+// The lines of the source that start from byte `begin` up to `end`, as a stream read from their
 // place a buffer's room at a time (the source must outlive it, and be readable at any place);
-// with `last`, of every line from begin to the source's end. A buffer over it counts its lines
-// from 0, and refuses a line longer than LongestLine as any buffer does.
-ByteStream LineStretch(ByteStream& source, unsigned long long begin, unsigned long long end,
-                       bool last);
+// with `last`, every line from begin to the source's end. A buffer over Stream counts its lines
+// from 0, and refuses a line longer than LongestLine as any buffer does. Stream reads through
+// the record, which stays where it is made.
+struct LineStretch {
+  LineStretch(ByteStream& source, unsigned long long begin, unsigned long long end, bool last);
+  LineStretch(const LineStretch&) = delete;
+  LineStretch& operator=(const LineStretch&) = delete;
+
+  ByteStream Stream;
+  ByteStream& Source;
+  unsigned long long End;
+  bool Last;
+  unsigned long long At;  // the next byte to read: from the one before begin, to know whether a
+                          // line starts at begin
+  bool Started;           // the first line's start is found
+  bool Done = false;
+};
 
 // The next `count` bytes (at most LongestLine), taken; false when the stream ends before them or a
 // read fails.

@@ -71,8 +71,8 @@ constexpr unsigned long long PieceBytes = 1ULL << 18;
 // cannot be read.
 bool ReadObjPiece(ByteStream& source, unsigned long long begin, unsigned long long end, bool last,
                   bool convertPlain, std::vector<uint8_t>& text, MeshPiece& piece) {
-  ByteStream stretch = LineStretch(source, begin, end, last);
-  StreamBuffer in = BufferStream(stretch);
+  LineStretch stretch(source, begin, end, last);
+  StreamBuffer in = BufferStream(stretch.Stream);
   in.Bytes.swap(text);
   std::string reason;
   const bool read = ReadObjLines(in, ReadLimits{}, convertPlain, piece.Mesh, &piece, reason);
