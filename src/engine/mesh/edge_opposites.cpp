@@ -6,26 +6,76 @@
 
 namespace {
 
+// The points are shared out in runs of 1 << Shift (the last one shorter), and the faces in as
+// many blocks, each listed by the runs its corners' points are in.
+struct Sharing {
+  uint32_t Shift = 0;
+  size_t Runs = 1;
+  size_t Points = 0;
+  size_t Faces = 0;
+};
+
+size_t BlockBegin(const Sharing& s, size_t block) {
+  return block * s.Faces / s.Runs;
+}
+
+// As few runs as the shift allows that are no more than asked for.
+Sharing ShareOut(size_t points, size_t faces, size_t runs) {
+  Sharing s;
+  s.Points = points;
+  s.Faces = faces;
+  if (points > 0) {
+    while (((points - 1) >> s.Shift) + 1 > runs) {
+      ++s.Shift;
+    }
+    s.Runs = ((points - 1) >> s.Shift) + 1;
+  }
+  return s;
+}
+
+// Calls each(face, run, listed) for every corner of a face of the block taken whose point is in
+// a run; listed is true of the first of a face's corners in a row in one run, each of which lists
+// the face once more in that run (and a face's listings in one run come one after another).
+template <typename Each>
+void CornersOfBlock(const IndexedMesh& mesh, const std::vector<bool>& taken, const Sharing& s,
+                    size_t block, Each&& each) {
+  for (size_t f = BlockBegin(s, block); f < BlockBegin(s, block + 1); ++f) {
+    if (taken[f]) {
+      size_t last = s.Runs;
+      for (size_t c = FaceBegin(mesh, f); c < mesh.FaceEnds[f]; ++c) {
+        const size_t run = mesh.Corners[c] >> s.Shift;
+        if (run < s.Runs) {
+          each(static_cast<uint32_t>(f), run, run != last);
+          last = run;
+        }
+      }
+    }
+  }
+}
+
 // The faces at each point of a run of points, in the order of the faces.
 struct FacesAt {
   uint32_t First = 0;            // the run's first point
   uint32_t End = 0;              // and the point after its last
   std::vector<uint32_t> Starts;  // point First + p's faces are [Starts[p], Starts[p + 1])
   std::vector<uint32_t> Faces;
+  const uint32_t* Listed = nullptr;  // the faces listed in the run, in order
+  size_t ListedCount = 0;
 };
 
-// Calls each(face, point) for every corner of a face taken whose point is in the run: each run
-// reads all the corners, and keeps its own.
+// Calls each(face, point) for every corner of a face listed in the run whose point is in it.
 template <typename Each>
-void CornersOfRun(const IndexedMesh& mesh, const std::vector<bool>& taken, const FacesAt& at,
-                  Each&& each) {
+void CornersOfRun(const IndexedMesh& mesh, const FacesAt& at, Each&& each) {
   const uint32_t span = at.End - at.First;
-  for (size_t f = 0; f < FaceCount(mesh); ++f) {
-    if (taken[f]) {
+  uint32_t last = NoOpposite;
+  for (size_t k = 0; k < at.ListedCount; ++k) {
+    const uint32_t f = at.Listed[k];
+    if (f != last) {
+      last = f;
       for (size_t c = FaceBegin(mesh, f); c < mesh.FaceEnds[f]; ++c) {
         const uint32_t p = mesh.Corners[c] - at.First;
         if (p < span) {
-          each(static_cast<uint32_t>(f), p);
+          each(f, p);
         }
       }
     }
@@ -34,16 +84,12 @@ void CornersOfRun(const IndexedMesh& mesh, const std::vector<bool>& taken, const
 
 // The number of faces at each point counted two places on, and summed: Starts[p + 1] is then
 // where point p's faces go, and once they are there, where the next point's begin.
-void CountFacesAt(const IndexedMesh& mesh, const std::vector<bool>& taken, FacesAt& at) {
-  CornersOfRun(mesh, taken, at, [&at](uint32_t, uint32_t p) { ++at.Starts[p + 2]; });
+void FindFacesAt(const IndexedMesh& mesh, FacesAt& at) {
+  CornersOfRun(mesh, at, [&at](uint32_t, uint32_t p) { ++at.Starts[p + 2]; });
   for (size_t p = 2; p < at.Starts.size(); ++p) {
     at.Starts[p] += at.Starts[p - 1];
   }
-}
-
-void FillFacesAt(const IndexedMesh& mesh, const std::vector<bool>& taken, FacesAt& at) {
-  CornersOfRun(mesh, taken, at,
-               [&at](uint32_t f, uint32_t p) { at.Faces[at.Starts[p + 1]++] = f; });
+  CornersOfRun(mesh, at, [&at](uint32_t f, uint32_t p) { at.Faces[at.Starts[p + 1]++] = f; });
 }
 
 // A face's edges at one of its points: the corner of the edge that comes in, from the point
@@ -154,6 +200,35 @@ void OppositesAtPoint(const IndexedMesh& mesh, const uint32_t* faces, PointWork&
   }
 }
 
+// At a point of a few faces, the edges coming in matched by looking through the edges going
+// out: quicker than sorting them, and the same while no edge coming in meets several. False, with
+// nothing written, when one does.
+bool OppositesAtFewFaces(const IndexedMesh& mesh, const uint32_t* faces, const PointWork& w,
+                         std::vector<uint32_t>& opposites) {
+  constexpr size_t Few = 16;
+  const size_t n = w.Edges.size();
+  if (n > Few) {
+    return false;
+  }
+  uint32_t found[Few];
+  for (size_t k = 0; k < n; ++k) {
+    const uint32_t from = mesh.Corners[w.Edges[k].InCorner];
+    found[k] = NoOpposite;
+    for (size_t j = 0; j < n; ++j) {
+      if (w.Edges[j].OutPoint == from) {
+        if (found[k] != NoOpposite) {
+          return false;
+        }
+        found[k] = faces[j];
+      }
+    }
+  }
+  for (size_t k = 0; k < n; ++k) {
+    opposites[w.Edges[k].InCorner] = found[k];
+  }
+  return true;
+}
+
 // The opposites of the edges coming into the points of one run.
 ManyLists OppositesOfRun(const IndexedMesh& mesh, const FacesAt& at,
                          std::vector<uint32_t>& opposites) {
@@ -164,9 +239,57 @@ ManyLists OppositesOfRun(const IndexedMesh& mesh, const FacesAt& at,
     for (uint32_t k = at.Starts[p]; k < at.Starts[p + 1]; ++k) {
       work.Edges.push_back(EdgesOfFaceAt(mesh, at.Faces[k], at.First + p));
     }
-    OppositesAtPoint(mesh, at.Faces.data() + at.Starts[p], work, opposites, many);
+    const uint32_t* const faces = at.Faces.data() + at.Starts[p];
+    if (!OppositesAtFewFaces(mesh, faces, work, opposites)) {
+      OppositesAtPoint(mesh, faces, work, opposites, many);
+    }
   }
   return many;
+}
+
+// Where each block's listings of each run go, one run's after another, of the blocks in order;
+// and of each run, the faces at its points: first counted, here, then found in the runs.
+struct Listings {
+  std::vector<uint32_t> Next;  // of block b and run r: at b * runs + r
+  std::vector<FacesAt> At;
+};
+
+Listings CountListings(const IndexedMesh& mesh, const std::vector<bool>& taken, const Sharing& s,
+                       std::vector<uint32_t>& lists) {
+  const size_t runs = s.Runs;
+  std::vector<uint32_t> corners(runs * runs);
+  Listings l;
+  l.Next.resize(runs * runs);
+  // Counted apart from the other blocks' counts, not to share their cache lines.
+  RunJobs(runs, [&](size_t block) {
+    std::vector<uint32_t> listed(runs);
+    std::vector<uint32_t> cornersIn(runs);
+    CornersOfBlock(mesh, taken, s, block, [&](uint32_t, size_t run, bool listing) {
+      ++cornersIn[run];
+      listed[run] += listing;
+    });
+    std::copy(listed.begin(), listed.end(), l.Next.begin() + block * runs);
+    std::copy(cornersIn.begin(), cornersIn.end(), corners.begin() + block * runs);
+  });
+  l.At.resize(runs);
+  uint32_t next = 0;
+  for (size_t run = 0; run < runs; ++run) {
+    FacesAt& at = l.At[run];
+    at.First = static_cast<uint32_t>(run << s.Shift);
+    at.End = static_cast<uint32_t>(std::min(s.Points, (run + 1) << s.Shift));
+    at.Starts.assign(at.End - at.First + 2, 0);
+    at.Listed = lists.data() + next;
+    uint32_t cornersAt = 0;
+    for (size_t block = 0; block < runs; ++block) {
+      const uint32_t count = l.Next[block * runs + run];
+      l.Next[block * runs + run] = next;
+      next += count;
+      cornersAt += corners[block * runs + run];
+    }
+    at.ListedCount = static_cast<size_t>(lists.data() + next - at.Listed);
+    at.Faces.resize(cornersAt);
+  }
+  return l;
 }
 
 }  // namespace
@@ -174,32 +297,35 @@ ManyLists OppositesOfRun(const IndexedMesh& mesh, const FacesAt& at,
 EdgeOpposites FindEdgeOpposites(const IndexedMesh& mesh, const std::vector<bool>& taken,
                                 size_t runs) {
   EdgeOpposites opposites;
-  opposites.Face.assign(mesh.Corners.size(), NoOpposite);
-  // Each corner is the one coming into exactly one point, so the runs write apart. Their large
-  // arrays are allocated here, on the calling thread, whose memory the merge reuses after.
+  const size_t corners = mesh.Corners.size();
   const size_t points = mesh.Points.size();
-  // Each run reads every corner: no more of them than there are threads to share them, and one
-  // for each 65536 points at most.
+  // Runs of many points, more of them than threads, to share the work out evenly.
   if (runs == 0) {
-    runs = std::max<size_t>(1, std::min((points + 65535) / 65536, JobThreads()));
+    runs = points <= 65536 ? 1 : std::min((points + 16383) / 16384, 4 * JobThreads());
   }
-  runs = std::min(runs, std::max<size_t>(points, 1));
-  std::vector<FacesAt> at(runs);
-  for (size_t run = 0; run < runs; ++run) {
-    at[run].First = static_cast<uint32_t>(run * points / runs);
-    at[run].End = static_cast<uint32_t>((run + 1) * points / runs);
-    at[run].Starts.assign(at[run].End - at[run].First + 2, 0);
-  }
-  RunJobs(runs, [&](size_t run) { CountFacesAt(mesh, taken, at[run]); });
-  for (FacesAt& faces : at) {
-    faces.Faces.resize(faces.Starts.back());
-  }
-  std::vector<ManyLists> many(runs);
-  RunJobs(runs, [&](size_t run) {
-    FillFacesAt(mesh, taken, at[run]);
-    many[run] = OppositesOfRun(mesh, at[run], opposites.Face);
+  const Sharing s = ShareOut(points, FaceCount(mesh), runs);
+  // Each run's faces are listed in the room of the opposites, which no more listings than
+  // corners fill, until they are found; their large arrays are allocated here, on the calling
+  // thread, whose memory the merge reuses after.
+  opposites.Face.resize(corners);
+  Listings l = CountListings(mesh, taken, s, opposites.Face);
+  RunJobs(s.Runs, [&](size_t block) {
+    std::vector<uint32_t> next(l.Next.begin() + block * s.Runs,
+                               l.Next.begin() + (block + 1) * s.Runs);
+    CornersOfBlock(mesh, taken, s, block, [&](uint32_t f, size_t run, bool listing) {
+      if (listing) {
+        opposites.Face[next[run]++] = f;
+      }
+    });
   });
-  at.clear();
+  RunJobs(s.Runs, [&](size_t run) { FindFacesAt(mesh, l.At[run]); });
+  RunInRuns(corners, 65536, [&opposites](size_t begin, size_t end) {
+    std::fill(opposites.Face.begin() + begin, opposites.Face.begin() + end, NoOpposite);
+  });
+  // Each corner is the one coming into exactly one point, so the runs write apart.
+  std::vector<ManyLists> many(s.Runs);
+  RunJobs(s.Runs, [&](size_t run) { many[run] = OppositesOfRun(mesh, l.At[run], opposites.Face); });
+  l = Listings{};
   // The runs' lists one after the other, in the order of the points, as one run would make them.
   for (ManyLists& lists : many) {
     const uint32_t listsBefore = static_cast<uint32_t>(opposites.ManyStarts.size());
