@@ -55,10 +55,10 @@ void CornersOfBlock(const IndexedMesh& mesh, const std::vector<bool>& taken, con
 
 // The faces at each point of a run of points, in the order of the faces.
 struct FacesAt {
-  uint32_t First = 0;            // the run's first point
-  uint32_t End = 0;              // and the point after its last
-  std::vector<uint32_t> Starts;  // point First + p's faces are [Starts[p], Starts[p + 1])
-  std::vector<uint32_t> Faces;
+  uint32_t First = 0;  // the run's first point
+  uint32_t End = 0;    // and the point after its last
+  UnsetVector Starts;  // point First + p's faces are [Starts[p], Starts[p + 1])
+  UnsetVector Faces;
   const uint32_t* Listed = nullptr;  // the faces listed in the run, in order
   size_t ListedCount = 0;
 };
@@ -85,6 +85,7 @@ void CornersOfRun(const IndexedMesh& mesh, const FacesAt& at, Each&& each) {
 // The number of faces at each point counted two places on, and summed: Starts[p + 1] is then
 // where point p's faces go, and once they are there, where the next point's begin.
 void FindFacesAt(const IndexedMesh& mesh, FacesAt& at) {
+  std::fill(at.Starts.begin(), at.Starts.end(), 0);
   CornersOfRun(mesh, at, [&at](uint32_t, uint32_t p) { ++at.Starts[p + 2]; });
   for (size_t p = 2; p < at.Starts.size(); ++p) {
     at.Starts[p] += at.Starts[p - 1];
@@ -155,7 +156,7 @@ struct ManyLists {
 };
 
 void OppositesAtPoint(const IndexedMesh& mesh, const uint32_t* faces, PointWork& w,
-                      std::vector<uint32_t>& opposites, ManyLists& many) {
+                      UnsetVector& opposites, ManyLists& many) {
   const size_t n = w.Edges.size();
   w.From.resize(n);
   w.To.resize(n);
@@ -204,7 +205,7 @@ void OppositesAtPoint(const IndexedMesh& mesh, const uint32_t* faces, PointWork&
 // out: quicker than sorting them, and the same while no edge coming in meets several. False, with
 // nothing written, when one does.
 bool OppositesAtFewFaces(const IndexedMesh& mesh, const uint32_t* faces, const PointWork& w,
-                         std::vector<uint32_t>& opposites) {
+                         UnsetVector& opposites) {
   constexpr size_t Few = 16;
   const size_t n = w.Edges.size();
   if (n > Few) {
@@ -230,8 +231,7 @@ bool OppositesAtFewFaces(const IndexedMesh& mesh, const uint32_t* faces, const P
 }
 
 // The opposites of the edges coming into the points of one run.
-ManyLists OppositesOfRun(const IndexedMesh& mesh, const FacesAt& at,
-                         std::vector<uint32_t>& opposites) {
+ManyLists OppositesOfRun(const IndexedMesh& mesh, const FacesAt& at, UnsetVector& opposites) {
   ManyLists many;
   PointWork work;
   for (uint32_t p = 0; p < at.End - at.First; ++p) {
@@ -255,7 +255,7 @@ struct Listings {
 };
 
 Listings CountListings(const IndexedMesh& mesh, const std::vector<bool>& taken, const Sharing& s,
-                       std::vector<uint32_t>& lists) {
+                       UnsetVector& lists) {
   const size_t runs = s.Runs;
   std::vector<uint32_t> corners(runs * runs);
   Listings l;
@@ -277,7 +277,7 @@ Listings CountListings(const IndexedMesh& mesh, const std::vector<bool>& taken, 
     FacesAt& at = l.At[run];
     at.First = static_cast<uint32_t>(run << s.Shift);
     at.End = static_cast<uint32_t>(std::min(s.Points, (run + 1) << s.Shift));
-    at.Starts.assign(at.End - at.First + 2, 0);
+    at.Starts.resize(at.End - at.First + 2);
     at.Listed = lists.data() + next;
     uint32_t cornersAt = 0;
     for (size_t block = 0; block < runs; ++block) {
