@@ -1,6 +1,8 @@
 #include "engine/mesh/edge_opposites.h"
 
 #include <algorithm>
+#include <atomic>
+#include <numeric>
 
 #include "engine/mesh/parallel_jobs.h"
 
@@ -53,23 +55,80 @@ void CornersOfBlock(const IndexedMesh& mesh, const std::vector<bool>& taken, con
   }
 }
 
-// The faces at each point of a run of points, in the order of the faces.
-struct FacesAt {
-  uint32_t First = 0;  // the run's first point
-  uint32_t End = 0;    // and the point after its last
-  UnsetVector Starts;  // point First + p's faces are [Starts[p], Starts[p + 1])
+// The faces listed in each run, one run's after another: of each block in order, the faces
+// with corners at the run's points (those of several corners there, once or more, in a row).
+struct Listings {
   UnsetVector Faces;
-  const uint32_t* Listed = nullptr;  // the faces listed in the run, in order
-  size_t ListedCount = 0;
+  std::vector<uint32_t> Next;     // of block b in run r, at b * runs + r: where its listings go
+  std::vector<uint32_t> Starts;   // run r's are [Starts[r], Starts[r + 1])
+  std::vector<uint32_t> Corners;  // and the corners at its points are these many
 };
 
-// Calls each(face, point) for every corner of a face listed in the run whose point is in it.
+Listings CountListings(const IndexedMesh& mesh, const std::vector<bool>& taken, const Sharing& s) {
+  const size_t runs = s.Runs;
+  Listings l;
+  l.Next.resize(runs * runs);
+  std::vector<uint32_t> corners(runs * runs);
+  // Counted apart from the other blocks' counts, not to share their cache lines.
+  RunJobs(runs, [&](size_t block) {
+    std::vector<uint32_t> listed(runs);
+    std::vector<uint32_t> cornersIn(runs);
+    CornersOfBlock(mesh, taken, s, block, [&](uint32_t, size_t run, bool listing) {
+      ++cornersIn[run];
+      listed[run] += listing;
+    });
+    std::copy(listed.begin(), listed.end(), l.Next.begin() + block * runs);
+    std::copy(cornersIn.begin(), cornersIn.end(), corners.begin() + block * runs);
+  });
+  l.Starts.resize(runs + 1);
+  l.Corners.resize(runs);
+  uint32_t next = 0;
+  for (size_t run = 0; run < runs; ++run) {
+    l.Starts[run] = next;
+    for (size_t block = 0; block < runs; ++block) {
+      const uint32_t count = l.Next[block * runs + run];
+      l.Next[block * runs + run] = next;
+      next += count;
+      l.Corners[run] += corners[block * runs + run];
+    }
+  }
+  l.Starts[runs] = next;
+  l.Faces.resize(next);
+  return l;
+}
+
+// The block's faces listed in the runs, and its corners given no opposite until one is found.
+void ListFaces(const IndexedMesh& mesh, const std::vector<bool>& taken, const Sharing& s,
+               size_t block, Listings& l, UnsetVector& opposites) {
+  // The last block's room goes on to the end of the corners, past any not in a face.
+  const size_t end =
+      block + 1 == s.Runs ? mesh.Corners.size() : FaceBegin(mesh, BlockBegin(s, block + 1));
+  std::fill(opposites.begin() + static_cast<ptrdiff_t>(FaceBegin(mesh, BlockBegin(s, block))),
+            opposites.begin() + static_cast<ptrdiff_t>(end), NoOpposite);
+  uint32_t* const next = l.Next.data() + block * s.Runs;
+  CornersOfBlock(mesh, taken, s, block, [&](uint32_t f, size_t run, bool listing) {
+    if (listing) {
+      l.Faces[next[run]++] = f;
+    }
+  });
+}
+
+// The faces at each point of a run of points, in the order of the faces.
+struct FacesAt {
+  uint32_t First = 0;          // the run's first point
+  uint32_t End = 0;            // and the point after its last
+  uint32_t* Starts = nullptr;  // point First + p's faces are [Starts[p], Starts[p + 1])
+  uint32_t* Faces = nullptr;
+};
+
+// Calls each(face, point) for every corner of a face listed whose point is in the run.
 template <typename Each>
-void CornersOfRun(const IndexedMesh& mesh, const FacesAt& at, Each&& each) {
+void CornersOfRun(const IndexedMesh& mesh, const uint32_t* listed, size_t count, const FacesAt& at,
+                  Each&& each) {
   const uint32_t span = at.End - at.First;
   uint32_t last = NoOpposite;
-  for (size_t k = 0; k < at.ListedCount; ++k) {
-    const uint32_t f = at.Listed[k];
+  for (size_t k = 0; k < count; ++k) {
+    const uint32_t f = listed[k];
     if (f != last) {
       last = f;
       for (size_t c = FaceBegin(mesh, f); c < mesh.FaceEnds[f]; ++c) {
@@ -84,13 +143,15 @@ void CornersOfRun(const IndexedMesh& mesh, const FacesAt& at, Each&& each) {
 
 // The number of faces at each point counted two places on, and summed: Starts[p + 1] is then
 // where point p's faces go, and once they are there, where the next point's begin.
-void FindFacesAt(const IndexedMesh& mesh, FacesAt& at) {
-  std::fill(at.Starts.begin(), at.Starts.end(), 0);
-  CornersOfRun(mesh, at, [&at](uint32_t, uint32_t p) { ++at.Starts[p + 2]; });
-  for (size_t p = 2; p < at.Starts.size(); ++p) {
+void FindFacesAt(const IndexedMesh& mesh, const uint32_t* listed, size_t count, FacesAt& at) {
+  const size_t starts = at.End - at.First + 2;
+  std::fill(at.Starts, at.Starts + starts, 0);
+  CornersOfRun(mesh, listed, count, at, [&at](uint32_t, uint32_t p) { ++at.Starts[p + 2]; });
+  for (size_t p = 2; p < starts; ++p) {
     at.Starts[p] += at.Starts[p - 1];
   }
-  CornersOfRun(mesh, at, [&at](uint32_t f, uint32_t p) { at.Faces[at.Starts[p + 1]++] = f; });
+  CornersOfRun(mesh, listed, count, at,
+               [&at](uint32_t f, uint32_t p) { at.Faces[at.Starts[p + 1]++] = f; });
 }
 
 // A face's edges at one of its points: the corner of the edge that comes in, from the point
@@ -239,7 +300,7 @@ ManyLists OppositesOfRun(const IndexedMesh& mesh, const FacesAt& at, UnsetVector
     for (uint32_t k = at.Starts[p]; k < at.Starts[p + 1]; ++k) {
       work.Edges.push_back(EdgesOfFaceAt(mesh, at.Faces[k], at.First + p));
     }
-    const uint32_t* const faces = at.Faces.data() + at.Starts[p];
+    const uint32_t* const faces = at.Faces + at.Starts[p];
     if (!OppositesAtFewFaces(mesh, faces, work, opposites)) {
       OppositesAtPoint(mesh, faces, work, opposites, many);
     }
@@ -247,84 +308,55 @@ ManyLists OppositesOfRun(const IndexedMesh& mesh, const FacesAt& at, UnsetVector
   return many;
 }
 
-// Where each block's listings of each run go, one run's after another, of the blocks in order;
-// and of each run, the faces at its points: first counted, here, then found in the runs.
-struct Listings {
-  std::vector<uint32_t> Next;  // of block b and run r: at b * runs + r
-  std::vector<FacesAt> At;
+// The room in which one run after another finds the faces at its points.
+struct Room {
+  UnsetVector Starts;
+  UnsetVector Faces;
 };
-
-Listings CountListings(const IndexedMesh& mesh, const std::vector<bool>& taken, const Sharing& s,
-                       UnsetVector& lists) {
-  const size_t runs = s.Runs;
-  std::vector<uint32_t> corners(runs * runs);
-  Listings l;
-  l.Next.resize(runs * runs);
-  // Counted apart from the other blocks' counts, not to share their cache lines.
-  RunJobs(runs, [&](size_t block) {
-    std::vector<uint32_t> listed(runs);
-    std::vector<uint32_t> cornersIn(runs);
-    CornersOfBlock(mesh, taken, s, block, [&](uint32_t, size_t run, bool listing) {
-      ++cornersIn[run];
-      listed[run] += listing;
-    });
-    std::copy(listed.begin(), listed.end(), l.Next.begin() + block * runs);
-    std::copy(cornersIn.begin(), cornersIn.end(), corners.begin() + block * runs);
-  });
-  l.At.resize(runs);
-  uint32_t next = 0;
-  for (size_t run = 0; run < runs; ++run) {
-    FacesAt& at = l.At[run];
-    at.First = static_cast<uint32_t>(run << s.Shift);
-    at.End = static_cast<uint32_t>(std::min(s.Points, (run + 1) << s.Shift));
-    at.Starts.resize(at.End - at.First + 2);
-    at.Listed = lists.data() + next;
-    uint32_t cornersAt = 0;
-    for (size_t block = 0; block < runs; ++block) {
-      const uint32_t count = l.Next[block * runs + run];
-      l.Next[block * runs + run] = next;
-      next += count;
-      cornersAt += corners[block * runs + run];
-    }
-    at.ListedCount = static_cast<size_t>(lists.data() + next - at.Listed);
-    at.Faces.resize(cornersAt);
-  }
-  return l;
-}
 
 }  // namespace
 
 EdgeOpposites FindEdgeOpposites(const IndexedMesh& mesh, const std::vector<bool>& taken,
                                 size_t runs) {
   EdgeOpposites opposites;
-  const size_t corners = mesh.Corners.size();
   const size_t points = mesh.Points.size();
   // Runs of many points, more of them than threads, to share the work out evenly.
   if (runs == 0) {
     runs = points <= 65536 ? 1 : std::min((points + 16383) / 16384, 4 * JobThreads());
   }
   const Sharing s = ShareOut(points, FaceCount(mesh), runs);
-  // Each run's faces are listed in the room of the opposites, which no more listings than
-  // corners fill, until they are found; their large arrays are allocated here, on the calling
-  // thread, whose memory the merge reuses after.
-  opposites.Face.resize(corners);
-  Listings l = CountListings(mesh, taken, s, opposites.Face);
-  RunJobs(s.Runs, [&](size_t block) {
-    std::vector<uint32_t> next(l.Next.begin() + block * s.Runs,
-                               l.Next.begin() + (block + 1) * s.Runs);
-    CornersOfBlock(mesh, taken, s, block, [&](uint32_t f, size_t run, bool listing) {
-      if (listing) {
-        opposites.Face[next[run]++] = f;
-      }
-    });
-  });
-  RunJobs(s.Runs, [&](size_t run) { FindFacesAt(mesh, l.At[run]); });
-  RunInRuns(corners, 65536, [&opposites](size_t begin, size_t end) {
-    std::fill(opposites.Face.begin() + begin, opposites.Face.begin() + end, NoOpposite);
-  });
+  // The large arrays are allocated here, on the calling thread, whose memory the merge reuses
+  // after.
+  Listings l = CountListings(mesh, taken, s);
+  opposites.Face.resize(mesh.Corners.size());
+  RunJobs(s.Runs, [&](size_t block) { ListFaces(mesh, taken, s, block, l, opposites.Face); });
+  // A room for each thread, and no more of them than the room of the runs each in its own.
+  const size_t mostCorners = *std::max_element(l.Corners.begin(), l.Corners.end());
+  size_t rooms = std::min(JobThreads(), s.Runs);
+  if (mostCorners > 0) {
+    const size_t allCorners = std::accumulate(l.Corners.begin(), l.Corners.end(), size_t{0});
+    rooms = std::max<size_t>(1, std::min(rooms, allCorners / mostCorners));
+  }
+  std::vector<Room> room(rooms);
+  for (Room& r : room) {
+    r.Starts.resize(std::min(points, size_t{1} << s.Shift) + 2);
+    r.Faces.resize(mostCorners);
+  }
   // Each corner is the one coming into exactly one point, so the runs write apart.
   std::vector<ManyLists> many(s.Runs);
-  RunJobs(s.Runs, [&](size_t run) { many[run] = OppositesOfRun(mesh, l.At[run], opposites.Face); });
+  std::atomic<size_t> nextRun{0};
+  RunJobs(rooms, [&](size_t r) {
+    for (size_t run = nextRun++; run < s.Runs; run = nextRun++) {
+      FacesAt at;
+      at.First = static_cast<uint32_t>(run << s.Shift);
+      at.End = static_cast<uint32_t>(std::min(points, (run + 1) << s.Shift));
+      at.Starts = room[r].Starts.data();
+      at.Faces = room[r].Faces.data();
+      FindFacesAt(mesh, l.Faces.data() + l.Starts[run], l.Starts[run + 1] - l.Starts[run], at);
+      many[run] = OppositesOfRun(mesh, at, opposites.Face);
+    }
+  });
+  room.clear();
   l = Listings{};
   // The runs' lists one after the other, in the order of the points, as one run would make them.
   for (ManyLists& lists : many) {
