@@ -53,9 +53,9 @@ constexpr uint32_t ManyOpposites = 0x80000000u;  // a flag over a list's number
 // faces alone; a face's corners must be distinct. Faces not taken have NoOpposite everywhere.
 // The time grows as the corners do (times the logarithm of the most faces at one point), whether
 // the faces are repeated, fanned round one point or anything else. The points are shared out in
-// runs of a power of two points, at most that many, found side by side (0: a few a thread, for a
-// mesh of many points), and the faces in as many blocks; the opposites are the same however they
-// are shared.
+// runs of a power of two points, at most that many (fewer where the points are scattered over
+// the faces), found side by side (0: a few a thread, for a mesh of many points); the opposites
+// are the same however they are shared.
 EdgeOpposites FindEdgeOpposites(const IndexedMesh& mesh, const std::vector<bool>& taken,
                                 size_t runs = 0);
 
