@@ -107,26 +107,29 @@ void OppositesAtPoint(const IndexedMesh& mesh, const uint32_t* faces, PointWork&
 // At a point of a few faces, the edges coming in matched by looking through the edges going
 // out: quicker than sorting them, and the same while no edge coming in meets several. False, with
 // nothing written, when one does.
-bool OppositesAtFewFaces(const IndexedMesh& mesh, const uint32_t* faces, const PointWork& w,
+bool OppositesAtFewFaces(const IndexedMesh& mesh, const uint32_t* faces, size_t n, uint32_t point,
                          UnsetVector& opposites) {
   constexpr size_t Few = 16;
-  const size_t n = w.Edges.size();
   if (n > Few) {
     return false;
   }
-  // Without a branch on a match, which no guess foresees.
+  uint32_t in[Few];
+  uint32_t from[Few];
   uint32_t to[Few];
-  for (size_t j = 0; j < n; ++j) {
-    to[j] = w.Edges[j].OutPoint;
+  for (size_t k = 0; k < n; ++k) {
+    const EdgesAt edges = EdgesOfFaceAt(mesh, faces[k], point);
+    in[k] = edges.InCorner;
+    from[k] = mesh.Corners[edges.InCorner];
+    to[k] = edges.OutPoint;
   }
   uint32_t found[Few];
   bool several = false;
   for (size_t k = 0; k < n; ++k) {
-    const uint32_t from = mesh.Corners[w.Edges[k].InCorner];
     uint32_t face = NoOpposite;
     uint32_t matches = 0;
+    // Without a branch on a match, which no guess foresees.
     for (size_t j = 0; j < n; ++j) {
-      const bool match = to[j] == from;
+      const bool match = to[j] == from[k];
       matches += match;
       face = match ? faces[j] : face;
     }
@@ -137,7 +140,7 @@ bool OppositesAtFewFaces(const IndexedMesh& mesh, const uint32_t* faces, const P
     return false;
   }
   for (size_t k = 0; k < n; ++k) {
-    opposites[w.Edges[k].InCorner] = found[k];
+    opposites[in[k]] = found[k];
   }
   return true;
 }
@@ -149,12 +152,13 @@ ManyLists OppositesAtPoints(const IndexedMesh& mesh, const uint32_t* starts, con
   ManyLists many;
   PointWork work;
   for (uint32_t p = 0; p < points; ++p) {
-    work.Edges.clear();
-    for (uint32_t k = starts[p]; k < starts[p + 1]; ++k) {
-      work.Edges.push_back(EdgesOfFaceAt(mesh, faces[k], first + p));
-    }
     const uint32_t* const at = faces + starts[p];
-    if (!OppositesAtFewFaces(mesh, at, work, opposites)) {
+    const size_t n = starts[p + 1] - starts[p];
+    if (!OppositesAtFewFaces(mesh, at, n, first + p, opposites)) {
+      work.Edges.clear();
+      for (size_t k = 0; k < n; ++k) {
+        work.Edges.push_back(EdgesOfFaceAt(mesh, at[k], first + p));
+      }
       OppositesAtPoint(mesh, at, work, opposites, many);
     }
   }
