@@ -6,9 +6,9 @@
 #include <cstddef>
 #include <vector>
 
-// Makes the pages that lie wholly within [start, start + bytes) of memory the program holds
-// resident and writable now, as writing them would (their contents, zeros for fresh memory,
-// unchanged). Only a hint: where the system cannot, the pages fault when first written.
+// Makes the pages that hold any of [start, start + bytes), memory the program holds and may
+// write, resident and writable now, as writing them would (their contents, zeros for fresh
+// memory, unchanged). Only a hint: where the system cannot, the pages fault when first written.
 void PrepareMemory(void* start, size_t bytes);
 
 // Gives back to the system the memory that the program has freed but still holds, resident until
