@@ -11,7 +11,11 @@ if(NOT CMAKE_BUILD_TYPE)
 endif()
 # Small before fast: every first visit downloads the program, and its frames have time to spare.
 # Optimised for size across all files at link time, which leaves out a third of the code.
-set(CMAKE_CXX_FLAGS_RELEASE "-Os -flto -DNDEBUG")
+# Emscripten's -Os also stops the compiler from inlining any function not declared inline
+# (INLINING_LIMIT): that leaves hundreds of tiny functions, each compiled on its own by the
+# browser at its first call, most of them before the first picture. Inlined as -Os inlines
+# elsewhere, the program is a few percent larger and starts sooner.
+set(CMAKE_CXX_FLAGS_RELEASE "-Os -sINLINING_LIMIT=0 -flto -DNDEBUG")
 set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-Os -flto")
 add_compile_options(-Wall -Wextra -Werror)
 add_compile_definitions(TESSALOOM_VERSION="${PROJECT_VERSION}")
