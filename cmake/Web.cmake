@@ -50,8 +50,8 @@ set_property(TARGET tessaloom APPEND PROPERTY LINK_DEPENDS
              ${CMAKE_SOURCE_DIR}/src/platform/web/page/compile_hint.js)
 add_custom_command(TARGET tessaloom POST_BUILD
                    COMMAND ${CMAKE_COMMAND} -DSCRIPT=$<TARGET_FILE:tessaloom>
-                           -P ${CMAKE_SOURCE_DIR}/cmake/plain_file_errors.cmake
-                   COMMENT "The runtime's file system started without errors made or thrown")
+                           -P ${CMAKE_SOURCE_DIR}/cmake/plain_runtime_start.cmake
+                   COMMENT "The runtime started without errors made or thrown or the browser's languages")
 
 # The import in a worker: 3dotool's import command with --reduce's simplifier.
 set(TESSALOOM_MESHOPTIMIZER_SOURCE "" CACHE PATH "meshoptimizer's source, for the page's import")
