@@ -1,10 +1,12 @@
 // Merging the coplanar faces of a 1 000 000-triangle torus read from OBJ text, as the import
-// command reads it: the merge alone, from the joined mesh to the gathered polygons.
+// command reads it: the merge alone, from the joined mesh to the gathered polygons, and the
+// opposites of its edges that the merge finds first.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "bench/torus_obj.h"
+#include "engine/mesh/edge_opposites.h"
 #include "engine/mesh/face_merge.h"
 #include "engine/mesh/point_join.h"
 #include "engine/mesh/polygon_shape.h"
@@ -43,6 +45,21 @@ BENCHMARK(BM_MergeCoplanarFaces)
     ->Args({1000, 500})
     ->ArgNames({"rings", "segments"})
     ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+
+// Arguments: rings, segments; every face taken, as every triangle of the torus is in the merge.
+void BM_FindEdgeOpposites(benchmark::State& state) {
+  const IndexedMesh joined =
+      JoinedTorus(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  const std::vector<bool> taken(FaceCount(joined), true);
+  for (auto _ : state) {
+    EdgeOpposites opposites = FindEdgeOpposites(joined, taken);
+    benchmark::DoNotOptimize(opposites);
+  }
+}
+BENCHMARK(BM_FindEdgeOpposites)
+    ->Args({1000, 500})
+    ->ArgNames({"rings", "segments"})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -110,6 +110,18 @@ inline double Real48ToDouble(Real48 value) {
 }
 // The double's exact value, taken from its bits, rounded once. A NaN or an infinity gives 0.
 Real48 Real48FromDouble(double value);
+// The same for a double that Real48ToDouble gave, quicker: its bits taken apart again as they
+// were put together. Of a zero with stray bits, six zero bytes.
+inline Real48 Real48FromItsDouble(double value) {
+  uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  if ((bits << 1) == 0) {
+    return Real48{};
+  }
+  const uint64_t exponent = (bits >> 52 & 0x7FFu) - 1023 + 129;
+  const uint64_t fraction = bits >> 13 & ((uint64_t{1} << 39) - 1);
+  return Real48OfWord(exponent | fraction << 8 | (bits >> 63) << 47);
+}
 
 inline Real48 operator+(Real48 a, Real48 b) {
   return Real48OfWord(real48_words::Add(Real48Word(a), Real48Word(b)));

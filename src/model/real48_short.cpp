@@ -14,6 +14,14 @@ constexpr double ExactTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
+// The doubles nearest 10^0 to 10^-22.
+constexpr double NearestInverseTens[] = {1e-0,  1e-1,  1e-2,  1e-3,  1e-4,  1e-5,  1e-6,  1e-7,
+                                         1e-8,  1e-9,  1e-10, 1e-11, 1e-12, 1e-13, 1e-14, 1e-15,
+                                         1e-16, 1e-17, 1e-18, 1e-19, 1e-20, 1e-21, 1e-22};
+// How near, in a double's last bits, a product may come to a 40-bit midpoint before the
+// division is asked: more than the two its error reaches.
+constexpr uint64_t MultiplyMargin = 4;
+
 // 10^0 to 10^7.
 constexpr uint64_t SmallTens[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
 
@@ -21,7 +29,8 @@ constexpr uint64_t SmallTens[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 1000
 // when only the exact conversion rounds it right.
 //
 // Without the long division: digits * 10^p or digits / 10^-p with |p| <= 22, both exact doubles,
-// is rounded once by the machine to 53 bits. Rounding that to 40 bits gives the exact value's
+// is rounded once by the machine to 53 bits (the quotient taken from a product where that is
+// certain to give the same bits). Rounding that to 40 bits gives the exact value's
 // rounding unless it lies just halfway between two 40-bit values (a 40-bit midpoint lying
 // strictly between the exact value and its 53-bit rounding would be the nearer 53-bit number
 // itself); that case is left to the exact conversion.
@@ -33,13 +42,26 @@ bool RoundDecimal(bool negative, uint64_t digits, long long power, Real48& value
     value = Real48{};
     return true;
   }
-  const double magnitude = power >= 0 ? static_cast<double>(digits) * ExactTens[power]
-                                      : static_cast<double>(digits) / ExactTens[-power];
-  uint64_t bits = 0;
-  std::memcpy(&bits, &magnitude, sizeof bits);
   constexpr int cutBits = 52 - (Real48Bits - 1);  // the double's bits below the 40 kept
   constexpr uint64_t cut = (uint64_t{1} << cutBits) - 1;
   constexpr uint64_t half = uint64_t{1} << (cutBits - 1);
+  double magnitude = 0;
+  uint64_t bits = 0;
+  if (power >= 0) {
+    magnitude = static_cast<double>(digits) * ExactTens[power];
+    std::memcpy(&bits, &magnitude, sizeof bits);
+  } else {
+    // The product by 10^p's nearest double: its two roundings, each by at most half a part in
+    // 2^53, leave it within two of its last bits of the quotient, so its 40 bits round as the
+    // quotient's unless a 40-bit midpoint lies that near. Only then, rarely, does the division
+    // decide, which takes several times as long.
+    magnitude = static_cast<double>(digits) * NearestInverseTens[-power];
+    std::memcpy(&bits, &magnitude, sizeof bits);
+    if ((bits & cut) - (half - MultiplyMargin) <= 2 * MultiplyMargin) {
+      magnitude = static_cast<double>(digits) / ExactTens[-power];
+      std::memcpy(&bits, &magnitude, sizeof bits);
+    }
+  }
   if ((bits & cut) == half) {
     return false;
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <random>
@@ -98,6 +99,32 @@ TEST(Real48, RandomPatternsComeBackAsTheirOwnBytes) {
     ASSERT_EQ(HexOf(r * Real48FromInt(1)), HexOf(r));
     ASSERT_EQ(HexOf(-(-r)), HexOf(r));
     ASSERT_EQ(Real48ToDouble(-r), -Real48ToDouble(r));
+  }
+}
+
+// Every value is exactly a double, and comes back from it to the byte, by the exact conversion
+// and by the quick one for such doubles, at every exponent, the least and largest fractions of
+// either sign included; a zero with stray bits comes back as the plain zero.
+TEST(Real48, EveryValueComesBackFromItsDouble) {
+  std::mt19937_64 random(6);
+  for (int exponent = 1; exponent < 256; ++exponent) {
+    for (int n = 0; n < 200; ++n) {
+      uint8_t bytes[6];
+      for (uint8_t& b : bytes) {
+        b = static_cast<uint8_t>(random());
+      }
+      bytes[0] = static_cast<uint8_t>(exponent);
+      if (n < 2) {
+        std::fill(bytes + 1, bytes + 5, n == 0 ? 0x00 : 0xFF);
+        bytes[5] = static_cast<uint8_t>((bytes[5] & 0x80) | (n == 0 ? 0x00 : 0x7F));
+      }
+      const Real48 r = Real48FromBytes(bytes);
+      ASSERT_EQ(HexOf(Real48FromDouble(Real48ToDouble(r))), HexOf(r));
+      ASSERT_EQ(HexOf(Real48FromItsDouble(Real48ToDouble(r))), HexOf(r));
+    }
+  }
+  for (const char* hex : {ZeroBytes, "00 00 00 00 00 80", "00 12 34 56 78 9A"}) {
+    EXPECT_EQ(HexOf(Real48FromItsDouble(Real48ToDouble(R48Hex(hex)))), ZeroBytes) << hex;
   }
 }
 

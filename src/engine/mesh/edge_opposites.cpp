@@ -1,29 +1,147 @@
 #include "engine/mesh/edge_opposites.h"
 
 #include <algorithm>
+#include <atomic>
+#include <bitset>
+#include <numeric>
 
 #include "engine/mesh/parallel_jobs.h"
+#include "engine/mesh/point_opposites.h"
 
 namespace {
 
-// The faces at each point of a run of points, in the order of the faces.
-struct FacesAt {
-  uint32_t First = 0;            // the run's first point
-  uint32_t End = 0;              // and the point after its last
-  std::vector<uint32_t> Starts;  // point First + p's faces are [Starts[p], Starts[p + 1])
-  std::vector<uint32_t> Faces;
+// The faces are looked through in blocks of these many, each marked with the runs of points its
+// corners are in, one bit a run: a run reads only the blocks marked with it.
+constexpr size_t BlockFaces = 1024;
+constexpr size_t MostRuns = 64;
+constexpr size_t BlocksAJob = 16;
+
+// The points are shared out in runs of 1 << Shift (the last one shorter).
+struct Sharing {
+  uint32_t Shift = 0;
+  size_t Runs = 1;
+  size_t Points = 0;
 };
 
-// Calls each(face, point) for every corner of a face taken whose point is in the run: each run
-// reads all the corners, and keeps its own.
+// As few runs as the shift allows that are no more than asked for.
+Sharing ShareOut(size_t points, size_t runs) {
+  Sharing s;
+  s.Points = points;
+  if (points > 0) {
+    while (((points - 1) >> s.Shift) + 1 > runs) {
+      ++s.Shift;
+    }
+    s.Runs = ((points - 1) >> s.Shift) + 1;
+  }
+  return s;
+}
+
+// Of each block, the runs with a point at a corner of its faces taken; and of each run, the
+// corners at its points.
+struct Blocks {
+  std::vector<uint64_t> Runs;
+  std::vector<uint32_t> Corners;
+};
+
+size_t BlockEnd(const IndexedMesh& mesh, size_t block) {
+  return std::min(FaceCount(mesh), (block + 1) * BlockFaces);
+}
+
+// The blocks' runs found, and every corner given no opposite until one is found.
+Blocks MarkBlocks(const IndexedMesh& mesh, const std::vector<bool>& taken, const Sharing& s,
+                  UnsetVector& opposites) {
+  const size_t blocks = (FaceCount(mesh) + BlockFaces - 1) / BlockFaces;
+  Blocks b;
+  b.Runs.resize(blocks);
+  std::vector<uint32_t> corners((blocks + BlocksAJob - 1) / BlocksAJob * s.Runs);
+  const uint32_t* const at = mesh.Corners.data();
+  RunInRuns(blocks, BlocksAJob, [&](size_t begin, size_t end) {
+    std::vector<uint32_t> cornersIn(s.Runs);  // apart from the others', not to share cache lines
+    for (size_t block = begin; block < end; ++block) {
+      uint64_t runs = 0;
+      for (size_t f = block * BlockFaces; f < BlockEnd(mesh, block); ++f) {
+        if (!taken[f]) {
+          continue;
+        }
+        const size_t last = mesh.FaceEnds[f];
+        for (size_t c = FaceBegin(mesh, f); c < last; ++c) {
+          const size_t run = at[c] >> s.Shift;
+          if (run < s.Runs) {
+            runs |= uint64_t{1} << run;
+            ++cornersIn[run];
+          }
+        }
+      }
+      b.Runs[block] = runs;
+    }
+    std::fill(opposites.begin() + static_cast<ptrdiff_t>(FaceBegin(mesh, begin * BlockFaces)),
+              opposites.begin() + mesh.FaceEnds[BlockEnd(mesh, end - 1) - 1], NoOpposite);
+    std::copy(cornersIn.begin(), cornersIn.end(), corners.begin() + begin / BlocksAJob * s.Runs);
+  });
+  // Any corners after the last face's.
+  std::fill(opposites.begin() + static_cast<ptrdiff_t>(FaceBegin(mesh, FaceCount(mesh))),
+            opposites.end(), NoOpposite);
+  b.Corners.resize(s.Runs);
+  for (size_t k = 0; k < corners.size(); ++k) {
+    b.Corners[k % s.Runs] += corners[k];
+  }
+  return b;
+}
+
+// The corners the runs would read, the blocks' corners once for each of their runs.
+size_t CornersRead(const IndexedMesh& mesh, const Blocks& b) {
+  size_t read = 0;
+  for (size_t block = 0; block < b.Runs.size(); ++block) {
+    const size_t corners =
+        mesh.FaceEnds[BlockEnd(mesh, block) - 1] - FaceBegin(mesh, block * BlockFaces);
+    read += corners * std::bitset<MostRuns>(b.Runs[block]).count();
+  }
+  return read;
+}
+
+// Runs twice as long, half as many: the runs of each block, and the corners at them, in pairs.
+void Lengthen(Sharing& s, Blocks& b) {
+  for (uint64_t& runs : b.Runs) {
+    uint64_t paired = 0;
+    for (size_t run = 0; run < s.Runs; run += 2) {
+      paired |= ((runs >> run) & 3) != 0 ? uint64_t{1} << (run / 2) : 0;
+    }
+    runs = paired;
+  }
+  for (size_t run = 0; run < s.Runs; run += 2) {
+    b.Corners[run / 2] = b.Corners[run] + (run + 1 < s.Runs ? b.Corners[run + 1] : 0);
+  }
+  ++s.Shift;
+  s.Runs = (s.Runs + 1) / 2;
+  b.Corners.resize(s.Runs);
+}
+
+// The faces at each point of a run of points, in the order of the faces.
+struct FacesAt {
+  uint32_t First = 0;          // the run's first point
+  uint32_t End = 0;            // and the point after its last
+  uint32_t* Starts = nullptr;  // point First + p's faces are [Starts[p], Starts[p + 1])
+  uint32_t* Faces = nullptr;
+};
+
+// Calls each(face, point) for every corner of a face taken whose point is in the run, in the
+// blocks marked with it.
 template <typename Each>
-void CornersOfRun(const IndexedMesh& mesh, const std::vector<bool>& taken, const FacesAt& at,
-                  Each&& each) {
+void CornersOfRun(const IndexedMesh& mesh, const std::vector<bool>& taken, const Blocks& b,
+                  size_t run, const FacesAt& at, Each&& each) {
   const uint32_t span = at.End - at.First;
-  for (size_t f = 0; f < FaceCount(mesh); ++f) {
-    if (taken[f]) {
-      for (size_t c = FaceBegin(mesh, f); c < mesh.FaceEnds[f]; ++c) {
-        const uint32_t p = mesh.Corners[c] - at.First;
+  const uint32_t* const corners = mesh.Corners.data();
+  for (size_t block = 0; block < b.Runs.size(); ++block) {
+    if ((b.Runs[block] >> run & 1) == 0) {
+      continue;
+    }
+    for (size_t f = block * BlockFaces; f < BlockEnd(mesh, block); ++f) {
+      if (!taken[f]) {
+        continue;
+      }
+      const size_t last = mesh.FaceEnds[f];
+      for (size_t c = FaceBegin(mesh, f); c < last; ++c) {
+        const uint32_t p = corners[c] - at.First;
         if (p < span) {
           each(static_cast<uint32_t>(f), p);
         }
@@ -34,173 +152,42 @@ void CornersOfRun(const IndexedMesh& mesh, const std::vector<bool>& taken, const
 
 // The number of faces at each point counted two places on, and summed: Starts[p + 1] is then
 // where point p's faces go, and once they are there, where the next point's begin.
-void CountFacesAt(const IndexedMesh& mesh, const std::vector<bool>& taken, FacesAt& at) {
-  CornersOfRun(mesh, taken, at, [&at](uint32_t, uint32_t p) { ++at.Starts[p + 2]; });
-  for (size_t p = 2; p < at.Starts.size(); ++p) {
+void FindFacesAt(const IndexedMesh& mesh, const std::vector<bool>& taken, const Blocks& b,
+                 size_t run, FacesAt& at) {
+  const size_t starts = at.End - at.First + 2;
+  std::fill(at.Starts, at.Starts + starts, 0);
+  CornersOfRun(mesh, taken, b, run, at, [&at](uint32_t, uint32_t p) { ++at.Starts[p + 2]; });
+  for (size_t p = 2; p < starts; ++p) {
     at.Starts[p] += at.Starts[p - 1];
   }
-}
-
-void FillFacesAt(const IndexedMesh& mesh, const std::vector<bool>& taken, FacesAt& at) {
-  CornersOfRun(mesh, taken, at,
+  CornersOfRun(mesh, taken, b, run, at,
                [&at](uint32_t f, uint32_t p) { at.Faces[at.Starts[p + 1]++] = f; });
 }
 
-// A face's edges at one of its points: the corner of the edge that comes in, from the point
-// before, and the point the edge that goes out leads to.
-struct EdgesAt {
-  uint32_t InCorner;
-  uint32_t OutPoint;
+// The room in which one run after another finds the faces at its points.
+struct Room {
+  UnsetVector Starts;
+  UnsetVector Faces;
 };
 
-EdgesAt EdgesOfFaceAt(const IndexedMesh& mesh, uint32_t face, uint32_t point) {
-  const size_t begin = FaceBegin(mesh, face);
-  const size_t end = mesh.FaceEnds[face];
-  size_t c = begin;
-  while (mesh.Corners[c] != point) {
-    ++c;
+// A room for each thread, and no more of them than the room of the runs each in its own.
+std::vector<Room> RoomsFor(const Sharing& s, const Blocks& b) {
+  const size_t mostCorners = *std::max_element(b.Corners.begin(), b.Corners.end());
+  size_t rooms = std::min(JobThreads(), s.Runs);
+  if (mostCorners > 0) {
+    const size_t allCorners = std::accumulate(b.Corners.begin(), b.Corners.end(), size_t{0});
+    rooms = std::max<size_t>(1, std::min(rooms, allCorners / mostCorners));
   }
-  const size_t before = c == begin ? end - 1 : c - 1;
-  const size_t after = c + 1 == end ? begin : c + 1;
-  return EdgesAt{static_cast<uint32_t>(before), mesh.Corners[after]};
+  std::vector<Room> room(rooms);
+  for (Room& r : room) {
+    r.Starts.resize(std::min(s.Points, size_t{1} << s.Shift) + 2);
+    r.Faces.resize(mostCorners);
+  }
+  return room;
 }
 
-// The places of the edges at one point sorted by a point of theirs, a stable sort: at one point
-// the places are in the order of the faces, and so stay the places of each run.
-void SortPlaces(const std::vector<uint32_t>& pointOf, std::vector<uint32_t>& places) {
-  places.resize(pointOf.size());
-  for (uint32_t k = 0; k < pointOf.size(); ++k) {
-    places[k] = k;
-  }
-  const auto before = [&pointOf](uint32_t a, uint32_t b) { return pointOf[a] < pointOf[b]; };
-  if (places.size() > 16) {
-    std::stable_sort(places.begin(), places.end(), before);
-    return;
-  }
-  // The few faces at an ordinary point, sorted in place: stable_sort's buffer would cost more.
-  for (size_t i = 1; i < places.size(); ++i) {
-    const uint32_t place = places[i];
-    size_t j = i;
-    for (; j > 0 && before(place, places[j - 1]); --j) {
-      places[j] = places[j - 1];
-    }
-    places[j] = place;
-  }
-}
-
-// The opposites of the edges that come into one point (edges, with the faces at, from the faces
-// at the point): the edges coming in from a point a meet the edges going out to a, all of them
-// the same faces, so each run of them is looked up once and shares one list.
-struct PointWork {
-  std::vector<EdgesAt> Edges;
-  std::vector<uint32_t> From;  // of each edge: the point its incoming edge comes from
-  std::vector<uint32_t> To;    // and the point its outgoing edge leads to
-  std::vector<uint32_t> ByFrom;
-  std::vector<uint32_t> ByTo;
-  std::vector<uint32_t> SortedTo;  // To in the order of ByTo, to halve
-};
-
-// The lists of several faces that one run of points makes, numbered from 0 in that run; flagged
-// are the corners given one, whose numbers move up when the runs' lists are put together.
-struct ManyLists {
-  std::vector<uint32_t> Starts;
-  std::vector<uint32_t> Faces;
-  std::vector<uint32_t> Flagged;
-};
-
-void OppositesAtPoint(const IndexedMesh& mesh, const uint32_t* faces, PointWork& w,
-                      std::vector<uint32_t>& opposites, ManyLists& many) {
-  const size_t n = w.Edges.size();
-  w.From.resize(n);
-  w.To.resize(n);
-  for (size_t k = 0; k < n; ++k) {
-    w.From[k] = mesh.Corners[w.Edges[k].InCorner];
-    w.To[k] = w.Edges[k].OutPoint;
-  }
-  SortPlaces(w.From, w.ByFrom);
-  SortPlaces(w.To, w.ByTo);
-  w.SortedTo.resize(n);
-  for (size_t k = 0; k < n; ++k) {
-    w.SortedTo[k] = w.To[w.ByTo[k]];
-  }
-  for (size_t run = 0; run < n;) {
-    const uint32_t from = w.From[w.ByFrom[run]];
-    size_t end = run + 1;
-    while (end < n && w.From[w.ByFrom[end]] == from) {
-      ++end;
-    }
-    const auto first = std::lower_bound(w.SortedTo.begin(), w.SortedTo.end(), from);
-    const auto last = std::upper_bound(first, w.SortedTo.end(), from);
-    const size_t begin = static_cast<size_t>(first - w.SortedTo.begin());
-    const size_t count = static_cast<size_t>(last - first);
-    uint32_t opposite = NoOpposite;
-    if (count == 1) {
-      opposite = faces[w.ByTo[begin]];
-    } else if (count > 1) {
-      opposite = ManyOpposites | static_cast<uint32_t>(many.Starts.size());
-      many.Starts.push_back(static_cast<uint32_t>(many.Faces.size()));
-      for (size_t k = begin; k < begin + count; ++k) {
-        many.Faces.push_back(faces[w.ByTo[k]]);
-      }
-    }
-    for (size_t k = run; k < end; ++k) {
-      const uint32_t corner = w.Edges[w.ByFrom[k]].InCorner;
-      opposites[corner] = opposite;
-      if (count > 1) {
-        many.Flagged.push_back(corner);
-      }
-    }
-    run = end;
-  }
-}
-
-// The opposites of the edges coming into the points of one run.
-ManyLists OppositesOfRun(const IndexedMesh& mesh, const FacesAt& at,
-                         std::vector<uint32_t>& opposites) {
-  ManyLists many;
-  PointWork work;
-  for (uint32_t p = 0; p < at.End - at.First; ++p) {
-    work.Edges.clear();
-    for (uint32_t k = at.Starts[p]; k < at.Starts[p + 1]; ++k) {
-      work.Edges.push_back(EdgesOfFaceAt(mesh, at.Faces[k], at.First + p));
-    }
-    OppositesAtPoint(mesh, at.Faces.data() + at.Starts[p], work, opposites, many);
-  }
-  return many;
-}
-
-}  // namespace
-
-EdgeOpposites FindEdgeOpposites(const IndexedMesh& mesh, const std::vector<bool>& taken,
-                                size_t runs) {
-  EdgeOpposites opposites;
-  opposites.Face.assign(mesh.Corners.size(), NoOpposite);
-  // Each corner is the one coming into exactly one point, so the runs write apart. Their large
-  // arrays are allocated here, on the calling thread, whose memory the merge reuses after.
-  const size_t points = mesh.Points.size();
-  // Each run reads every corner: no more of them than there are threads to share them, and one
-  // for each 65536 points at most.
-  if (runs == 0) {
-    runs = std::max<size_t>(1, std::min((points + 65535) / 65536, JobThreads()));
-  }
-  runs = std::min(runs, std::max<size_t>(points, 1));
-  std::vector<FacesAt> at(runs);
-  for (size_t run = 0; run < runs; ++run) {
-    at[run].First = static_cast<uint32_t>(run * points / runs);
-    at[run].End = static_cast<uint32_t>((run + 1) * points / runs);
-    at[run].Starts.assign(at[run].End - at[run].First + 2, 0);
-  }
-  RunJobs(runs, [&](size_t run) { CountFacesAt(mesh, taken, at[run]); });
-  for (FacesAt& faces : at) {
-    faces.Faces.resize(faces.Starts.back());
-  }
-  std::vector<ManyLists> many(runs);
-  RunJobs(runs, [&](size_t run) {
-    FillFacesAt(mesh, taken, at[run]);
-    many[run] = OppositesOfRun(mesh, at[run], opposites.Face);
-  });
-  at.clear();
-  // The runs' lists one after the other, in the order of the points, as one run would make them.
+// The runs' lists one after the other, in the order of the points, as one run would make them.
+void JoinLists(std::vector<ManyLists>& many, EdgeOpposites& opposites) {
   for (ManyLists& lists : many) {
     const uint32_t listsBefore = static_cast<uint32_t>(opposites.ManyStarts.size());
     const uint32_t facesBefore = static_cast<uint32_t>(opposites.ManyFaces.size());
@@ -214,6 +201,47 @@ EdgeOpposites FindEdgeOpposites(const IndexedMesh& mesh, const std::vector<bool>
     lists = ManyLists{};
   }
   opposites.ManyStarts.push_back(static_cast<uint32_t>(opposites.ManyFaces.size()));
+}
+
+}  // namespace
+
+EdgeOpposites FindEdgeOpposites(const IndexedMesh& mesh, const std::vector<bool>& taken,
+                                size_t runs) {
+  EdgeOpposites opposites;
+  const size_t points = mesh.Points.size();
+  // Runs of many points, more of them than threads, to share the work out evenly.
+  if (runs == 0) {
+    runs = points <= 65536 ? 1 : std::min((points + 16383) / 16384, 4 * JobThreads());
+  }
+  Sharing s = ShareOut(points, std::min(runs, MostRuns));
+  // The large arrays are allocated here, on the calling thread, whose memory the merge reuses
+  // after.
+  opposites.Face.resize(mesh.Corners.size());
+  Blocks b = MarkBlocks(mesh, taken, s, opposites.Face);
+  // Where a mesh's points are scattered over its faces, each run would read most of them: no
+  // more runs then than threads, as each reads them once.
+  while (s.Runs > JobThreads() && CornersRead(mesh, b) > 2 * mesh.Corners.size()) {
+    Lengthen(s, b);
+  }
+  std::vector<Room> room = RoomsFor(s, b);
+  // Each corner is the one coming into exactly one point, so the runs write apart.
+  std::vector<ManyLists> many(s.Runs);
+  std::atomic<size_t> nextRun{0};
+  RunJobs(room.size(), [&](size_t r) {
+    for (size_t run = nextRun++; run < s.Runs; run = nextRun++) {
+      FacesAt at;
+      at.First = static_cast<uint32_t>(run << s.Shift);
+      at.End = static_cast<uint32_t>(std::min(points, (run + 1) << s.Shift));
+      at.Starts = room[r].Starts.data();
+      at.Faces = room[r].Faces.data();
+      FindFacesAt(mesh, taken, b, run, at);
+      many[run] =
+          OppositesAtPoints(mesh, at.Starts, at.Faces, at.First, at.End - at.First, opposites.Face);
+    }
+  });
+  room.clear();
+  b = Blocks{};
+  JoinLists(many, opposites);
   return opposites;
 }
 

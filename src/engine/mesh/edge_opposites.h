@@ -5,16 +5,43 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 #include "engine/mesh/indexed_mesh.h"
+
+// An allocator whose elements made without a value are left unset, as a plain array's are: a
+// large array is then first written side by side on many threads, each taking its own part's
+// pages from the system, rather than all on the calling thread as it is sized.
+template <typename T>
+struct UnsetAllocator : std::allocator<T> {
+  template <typename U>
+  struct rebind {
+    using other = UnsetAllocator<U>;
+  };
+  UnsetAllocator() = default;
+  template <typename U>
+  UnsetAllocator(const UnsetAllocator<U>&) noexcept {}
+  template <typename U>
+  void construct(U* at) noexcept {
+    ::new (static_cast<void*>(at)) U;
+  }
+  template <typename U, typename... Values>
+  void construct(U* at, Values&&... values) {
+    ::new (static_cast<void*>(at)) U(std::forward<Values>(values)...);
+  }
+};
+
+using UnsetVector = std::vector<uint32_t, UnsetAllocator<uint32_t>>;
 
 struct EdgeOpposites {
   // Of each corner of a face taken: the one face that goes from the corner's next point to its
   // point, NoOpposite for none, or ManyOpposites with the number of the list of several (in
   // ManyStarts and ManyFaces). The corners along one edge share its list, so that the lists take
   // no more room than the corners whatever the faces' shape.
-  std::vector<uint32_t> Face;
+  UnsetVector Face;
   std::vector<uint32_t> ManyStarts;  // where each list starts in ManyFaces, and one more start
   std::vector<uint32_t> ManyFaces;
 };
@@ -26,7 +53,8 @@ constexpr uint32_t ManyOpposites = 0x80000000u;  // a flag over a list's number
 // faces alone; a face's corners must be distinct. Faces not taken have NoOpposite everywhere.
 // The time grows as the corners do (times the logarithm of the most faces at one point), whether
 // the faces are repeated, fanned round one point or anything else. The points are shared out in
-// that many runs, found side by side (0: one a thread, for a mesh of many points); the opposites
+// runs of a power of two points, at most that many (fewer where the points are scattered over
+// the faces), found side by side (0: a few a thread, for a mesh of many points); the opposites
 // are the same however they are shared.
 EdgeOpposites FindEdgeOpposites(const IndexedMesh& mesh, const std::vector<bool>& taken,
                                 size_t runs = 0);

@@ -1,7 +1,6 @@
 #include "engine/mesh/face_merge.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 
 #include "engine/mesh/edge_opposites.h"
@@ -9,6 +8,7 @@
 #include "engine/mesh/merged_polygons.h"
 #include "engine/mesh/parallel_jobs.h"
 #include "engine/mesh/polygon_shape.h"
+#include "platform/pc/memory_pages.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ struct Merging {
   std::vector<uint32_t> Root;  // of each face: the first face of its polygon (union-find), or
                                // NoRoot for a face that takes no part
   EdgeOpposites Opposites;
-  std::vector<Vec3> Positions;  // of each point
+  const Vec3* Positions = nullptr;  // of each point
   LoopPool Loops;
   // Of each polygon, in a pass after the first: whether its neighbours were found, before the
   // pass, to give it a merge (Promising), and whether it has merged since the pass began
@@ -300,27 +300,6 @@ bool GrowAgain(Merging& m) {
   return merged;
 }
 
-bool SameBytes(const Real48& a, const Real48& b) {
-  return std::memcmp(a.Bytes, b.Bytes, sizeof a.Bytes) == 0;
-}
-
-// Whether each point comes back to its very bytes from its position (a zero with stray bits
-// would not).
-bool PointsComeBack(const std::vector<Point3>& points, const std::vector<Vec3>& positions) {
-  std::atomic<bool> back{true};
-  RunInRuns(points.size(), ARun, [&](size_t begin, size_t end) {
-    for (size_t p = begin; p < end; ++p) {
-      if (!SameBytes(points[p].X, Real48FromDouble(positions[p].X)) ||
-          !SameBytes(points[p].Y, Real48FromDouble(positions[p].Y)) ||
-          !SameBytes(points[p].Z, Real48FromDouble(positions[p].Z))) {
-        back = false;
-        return;
-      }
-    }
-  });
-  return back;
-}
-
 }  // namespace
 
 size_t MergeCoplanarFaces(IndexedMesh& mesh, double tolerance) {
@@ -329,7 +308,7 @@ size_t MergeCoplanarFaces(IndexedMesh& mesh, double tolerance) {
   m.Tolerance = tolerance;
   const uint32_t faces = static_cast<uint32_t>(FaceCount(mesh));
   // Faces that cannot take part have no root, and no neighbour ever finds them.
-  m.Root.resize(faces);
+  ResizeOnReadyMemory(m.Root, faces);
   RunInRuns(faces, ARun, [&](size_t begin, size_t end) {
     for (size_t f = begin; f < end; ++f) {
       m.Root[f] = Mergeable(mesh, f) ? static_cast<uint32_t>(f) : NoRoot;
@@ -340,19 +319,13 @@ size_t MergeCoplanarFaces(IndexedMesh& mesh, double tolerance) {
     taken[f] = m.Root[f] != NoRoot;
   }
   m.Opposites = FindEdgeOpposites(mesh, taken);
-  m.Positions.resize(mesh.Points.size());
-  RunInRuns(mesh.Points.size(), ARun, [&](size_t begin, size_t end) {
-    for (size_t p = begin; p < end; ++p) {
-      m.Positions[p] = VectorOf(mesh.Points[p]);
-    }
-  });
-  // While the faces merge, the points are held as their positions alone and made again from
-  // them after, one copy of them less at the height of the merge's memory.
-  const size_t points = mesh.Points.size();
-  const bool heldAsPositions = PointsComeBack(mesh.Points, m.Positions);
-  if (heldAsPositions) {
-    std::vector<Point3>().swap(mesh.Points);
-  }
+  HeldPoints held;
+  HoldPointsAsPositions(mesh, held);
+  m.Positions = held.Positions;
+  // What finding the opposites used and freed goes back to the system, when there is as much as
+  // the points take, rather than stay resident while the polygons grow: a copy of the positions
+  // once took it up, and they now take the points' own room.
+  ReleaseFreedMemory(held.Room.size() * sizeof(Vec3));
   m.Loops = LoopPoolFor(faces);
   bool merged = false;
   std::vector<Vec3> positions = PositionsRoom();
@@ -366,15 +339,6 @@ size_t MergeCoplanarFaces(IndexedMesh& mesh, double tolerance) {
   }
   m.Opposites = EdgeOpposites{};  // its memory goes back before the polygons are gathered
   GatherMergedPolygons(m.Root, m.Loops, mesh);
-  if (heldAsPositions) {
-    mesh.Points.resize(points);
-    RunInRuns(points, ARun, [&](size_t begin, size_t end) {
-      for (size_t p = begin; p < end; ++p) {
-        const Vec3& at = m.Positions[p];
-        mesh.Points[p] =
-            Point3{Real48FromDouble(at.X), Real48FromDouble(at.Y), Real48FromDouble(at.Z)};
-      }
-    });
-  }
+  GiveBackPoints(held, mesh);
   return FaceCount(mesh);
 }

@@ -26,10 +26,14 @@ std::string TooManyFacesText(size_t most, const std::string& what) {
   return "more than " + std::to_string(most) + " faces: " + what + "; " + PolygonLimitText() + ".";
 }
 
+std::string FaceTooManyText(size_t most, unsigned long line) {
+  return TooManyFacesText(most, FacePlace(most, line) + " is one too many");
+}
+
 bool EndFace(IndexedMesh& mesh, unsigned long line, const ReadLimits& limits, std::string& reason) {
   const size_t face = mesh.FaceEnds.size();
   if (face >= limits.MostFaces) {
-    reason = TooManyFacesText(limits.MostFaces, FacePlace(face, line) + " is one too many");
+    reason = FaceTooManyText(limits.MostFaces, line);
     return false;
   }
   if (mesh.Corners.size() > MostMeshNumbers) {

@@ -55,6 +55,10 @@ std::string PointLimitText();
 // of more faces than most.
 std::string TooManyFacesText(size_t most, const std::string& what);
 
+// The refusal of face `most` (counted from 0, on that line; 0 for a format without lines), the
+// first past the most the limits allow.
+std::string FaceTooManyText(size_t most, unsigned long line);
+
 // Ends the face whose corners were appended since the last: false with a reason when the
 // limits or the mesh's numbers are passed. line is 0 for a format without lines.
 bool EndFace(IndexedMesh& mesh, unsigned long line, const ReadLimits& limits, std::string& reason);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/mesh/indexed_mesh.h"
@@ -14,6 +15,8 @@ struct alignas(64) MeshPiece {
   IndexedMesh Mesh;               // numbered within the piece
   std::vector<uint32_t> FromEnd;  // the places in Mesh.Corners whose point numbers are to be
                                   // counted on by the points before the piece
+  size_t PlainPoints = 0;         // points counted beside Mesh's, not kept, while pieces are
+                                  // only counted
   long long PointsNeeded = 0;     // how many points must come before the piece for every
                                   // corner to name one read before it
   unsigned long Lines = 0;        // the lines of its stretch
@@ -22,10 +25,20 @@ struct alignas(64) MeshPiece {
 // Empties the piece for another stretch, keeping its room.
 void ClearMeshPiece(MeshPiece& piece);
 
-// Appends the pieces' points and faces to the mesh in order, the mesh's faces lying on lines 1
-// to `lines`, and counts their lines on; false, with the mesh then of no use, when a corner names
-// a point that the text had not given before it, or the mesh would number more than it can.
-// With sideBySide, the pieces are copied side by side; without, in turn on the calling thread
-// (itself one of a batch of jobs, say).
-bool AppendMeshPieces(IndexedMesh& mesh, unsigned long& lines, const std::vector<MeshPiece>& pieces,
-                      bool sideBySide);
+// Reads pieces 0 to count - 1 side by side, each by read(piece, room) into rooms[room] (emptied
+// first), and appends each to the mesh as soon as those before it are, in order, while later
+// ones are read: as many are held at a time as there are rooms, each room reused. The mesh's
+// faces lie on lines 1 to `lines`, counted on by the pieces'. False, with the mesh then of no
+// use, as soon as a piece cannot be read, a corner names a point that the text had not given
+// before it, or the mesh would number more than it can.
+bool ReadMeshPieces(size_t count, std::vector<MeshPiece>& rooms,
+                    const std::function<bool(size_t piece, size_t room)>& read, IndexedMesh& mesh,
+                    unsigned long& lines);
+
+// Reads pieces side by side as ReadMeshPieces does, but only counts them on in order, up to the
+// one that holds face `face` of them all (counted from 0): false as soon as one of those cannot
+// be read or names a point not given before it. `line` is the line that face starts on, 0 when
+// the pieces hold fewer faces.
+bool CountMeshPieces(size_t count, std::vector<MeshPiece>& rooms,
+                     const std::function<bool(size_t piece, size_t room)>& read, size_t face,
+                     unsigned long& line);

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr size_t PieceSize = size_t{64} << 10;
-
 bool IsBlank(char c) {
   return static_cast<unsigned char>(c) <= ' ';
 }
@@ -53,9 +51,10 @@ bool FillStream(StreamBuffer& in, size_t count) {
       in.End -= in.Start;
       in.Start = 0;
     }
-    const size_t wanted = std::max(count, in.End + PieceSize);
+    const size_t wanted = std::max(count, in.End + StreamReadSize);
     if (in.Bytes.size() < wanted) {
-      in.Bytes.resize(std::max(wanted, std::min(2 * in.Bytes.size(), LongestLine + PieceSize)));
+      in.Bytes.resize(
+          std::max(wanted, std::min(2 * in.Bytes.size(), LongestLine + StreamReadSize)));
     }
     size_t got = 0;
     if (!in.Source->Pull(in.Bytes.data() + in.End, in.Bytes.size() - in.End, got, in.Failure)) {
@@ -123,90 +122,74 @@ bool NextLine(StreamBuffer& in, std::string_view& line) {
   return false;
 }
 
+// How far past its end a stretch is read at first to find where its last line ends.
+constexpr size_t StretchOver = size_t{4} << 10;
+
 namespace {
 
-// Appends the source's bytes from `at` on, at most `size` of them; false when the read fails.
-bool AppendAt(ByteStream& source, unsigned long long at, size_t size, StreamBuffer& in,
-              size_t& count) {
-  const size_t held = in.Bytes.size();
-  in.Bytes.resize(held + size);
-  if (!source.ReadAt(at, in.Bytes.data() + held, size, count, in.Failure)) {
-    in.Bytes.resize(held);
-    if (in.Failure.empty()) {
-      in.Failure = "the file could not be read.";
-    }
-    return false;
-  }
-  in.Bytes.resize(held + count);
-  return true;
-}
-
-// Appends the bytes from `at` on, all of `size` unless the source ends first; false when a read
-// fails; ended is set when it did end.
-bool AppendAll(ByteStream& source, unsigned long long at, size_t size, StreamBuffer& in,
-               bool& ended) {
-  ended = false;
-  for (size_t got = 0; got < size;) {
-    size_t count = 0;
-    if (!AppendAt(source, at + got, size - got, in, count)) {
+// The stretch's next bytes: its first line's start found, its last line's end.
+bool PullStretch(LineStretch& stretch, uint8_t* into, size_t room, size_t& count,
+                 std::string& reason) {
+  const unsigned long long end = stretch.End;
+  unsigned long long& at = stretch.At;
+  count = 0;
+  while (!stretch.Done && count == 0) {
+    // Up to a little past end, where the last line most likely ends: the rest of a buffer's
+    // room read beyond it would be read again by the next stretch, for nothing.
+    const size_t wanted =
+        stretch.Last || at >= end
+            ? room
+            : static_cast<size_t>(std::min<unsigned long long>(room, end - at + StretchOver));
+    size_t got = 0;
+    if (!stretch.Source.ReadAt(at, into, wanted, got, reason)) {
+      if (reason.empty()) {
+        reason = "the file could not be read.";
+      }
       return false;
     }
-    if (count == 0) {
-      ended = true;
-      return true;
+    const unsigned long long from = at;
+    at += got;
+    stretch.Done = got == 0;
+    size_t skip = 0;
+    if (!stretch.Started && got > 0) {
+      // The first line starts after the first break from begin - 1 on; with none before
+      // end, the stretch has no line.
+      const size_t before = static_cast<size_t>(std::min<unsigned long long>(got, end - 1 - from));
+      const void* brk = std::memchr(into, '\n', before);
+      stretch.Done = brk == nullptr && at >= end - 1;
+      if (brk == nullptr) {
+        continue;
+      }
+      skip = static_cast<size_t>(static_cast<const uint8_t*>(brk) - into) + 1;
+      stretch.Started = true;
     }
-    got += count;
+    size_t kept = got;
+    if (!stretch.Last && at > end - 1) {
+      // The last line ends at the first break from end - 1 on, or at the source's end.
+      const size_t search = static_cast<size_t>(std::max(from + skip, end - 1) - from);
+      const void* brk = std::memchr(into + search, '\n', got - search);
+      if (brk != nullptr) {
+        kept = static_cast<size_t>(static_cast<const uint8_t*>(brk) - into) + 1;
+        stretch.Done = true;
+      }
+    }
+    count = kept - skip;
+    if (skip > 0) {
+      std::memmove(into, into + skip, count);
+    }
   }
   return true;
 }
 
 }  // namespace
 
-bool ReadLineStretch(ByteStream& source, unsigned long long begin, unsigned long long end,
-                     bool last, StreamBuffer& in) {
-  std::vector<uint8_t> room;
-  room.swap(in.Bytes);
-  in = BufferStream(source);
-  in.Bytes.swap(room);
-  in.Bytes.clear();
-  in.Ended = true;
-  // From the byte before begin, to know whether a line starts at begin.
-  const unsigned long long from = begin == 0 ? 0 : begin - 1;
-  bool ended = false;
-  if (!AppendAll(source, from, static_cast<size_t>(end - from), in, ended)) {
-    return false;
-  }
-  if (begin > 0) {
-    // The first line starts after the first break from begin - 1 on; with none before end, the
-    // stretch has no line.
-    const char* bytes = reinterpret_cast<const char*>(in.Bytes.data());
-    const void* brk = std::memchr(bytes, '\n', std::min<size_t>(in.Bytes.size(), end - begin));
-    if (brk == nullptr) {
-      return true;
-    }
-    in.Start = static_cast<size_t>(static_cast<const char*>(brk) - bytes) + 1;
-  }
-  // The last line ends at the first break from end - 1 on, or at the source's end.
-  size_t searched = static_cast<size_t>(end - 1 - from);
-  for (;;) {
-    const char* bytes = reinterpret_cast<const char*>(in.Bytes.data());
-    const void* brk = last || searched >= in.Bytes.size()
-                          ? nullptr
-                          : std::memchr(bytes + searched, '\n', in.Bytes.size() - searched);
-    if (brk != nullptr || ended) {
-      in.End = brk != nullptr ? static_cast<size_t>(static_cast<const char*>(brk) - bytes) + 1
-                              : in.Bytes.size();
-      return true;
-    }
-    if (in.Bytes.size() > static_cast<size_t>(end - from) + LongestLine) {
-      in.Failure = "a line is longer than " + std::to_string(LongestLine >> 20) + " MiB.";
-      return false;
-    }
-    searched = std::max(searched, in.Bytes.size());
-    if (!AppendAll(source, from + in.Bytes.size(), PieceSize, in, ended)) {
-      return false;
-    }
-  }
+LineStretch::LineStretch(ByteStream& source, unsigned long long begin, unsigned long long end,
+                         bool last)
+    : Source(source), End(end), Last(last), At(begin == 0 ? 0 : begin - 1), Started(begin == 0) {
+  // Only `this` is held, so that the stream is made without taking memory.
+  Stream.Pull = [this](uint8_t* into, size_t room, size_t& count, std::string& reason) {
+    return PullStretch(*this, into, room, count, reason);
+  };
 }
 
 bool TakeBytes(StreamBuffer& in, size_t count, const uint8_t*& bytes) {

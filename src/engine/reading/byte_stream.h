@@ -41,6 +41,9 @@ struct StreamBuffer {
 };
 
 constexpr size_t LongestLine = size_t{1} << 20;
+// The bytes a buffer asks its stream for at a time: few enough to stay in the processor's
+// cache while its lines are read. Its room is twice that while the lines are short.
+constexpr size_t StreamReadSize = size_t{64} << 10;
 
 // A buffer over the stream, with nothing read yet.
 StreamBuffer BufferStream(ByteStream& source);
@@ -59,13 +62,25 @@ inline const char* ReadableEnd(const StreamBuffer& in) {
   return reinterpret_cast<const char*>(in.Bytes.data()) + in.End;
 }
 
-// The lines of the source that start from byte `begin` up to `end`, read from their place into
-// `in`, a buffer of them alone that has ended (its Line counts from 0), its room kept from what it
-// held before; with `last`, every line from begin to the source's end. False, with Failure saying
-// why, when a read fails, or when a line longer than LongestLine keeps the end of the last one
-// from being found.
-bool ReadLineStretch(ByteStream& source, unsigned long long begin, unsigned long long end,
-                     bool last, StreamBuffer& in);
+// The lines of the source that start from byte `begin` up to `end`, as a stream read from their
+// place a buffer's room at a time (the source must outlive it, and be readable at any place);
+// with `last`, every line from begin to the source's end. A buffer over Stream counts its lines
+// from 0, and refuses a line longer than LongestLine as any buffer does. Stream reads through
+// the record, which stays where it is made.
+struct LineStretch {
+  LineStretch(ByteStream& source, unsigned long long begin, unsigned long long end, bool last);
+  LineStretch(const LineStretch&) = delete;
+  LineStretch& operator=(const LineStretch&) = delete;
+
+  ByteStream Stream;
+  ByteStream& Source;
+  unsigned long long End;
+  bool Last;
+  unsigned long long At;  // the next byte to read: from the one before begin, to know whether a
+                          // line starts at begin
+  bool Started;           // the first line's start is found
+  bool Done = false;
+};
 
 // The next `count` bytes (at most LongestLine), taken; false when the stream ends before them or a
 // read fails.

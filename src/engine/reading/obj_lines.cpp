@@ -118,7 +118,50 @@ bool ReadCommonVertex(const LineRest& rest, IndexedMesh& mesh) {
 // each, a point with a digit after it, blanks between them, nothing after them), which the
 // readers above take without fail and never find beyond the 6-byte range: such a line is
 // certain to be a point without being converted.
+//
+// Eight bytes at a time: 1 for a plain vertex line, 0 for another, -1 when it cannot tell (too
+// few bytes readable, or a run of eight digits).
+int QuickPlainVertex(const LineRest& rest) {
+  const char* p = rest.At;
+  for (int axis = 0; axis < 3; ++axis) {
+    if (p == rest.End || !IsBlank(*p)) {
+      return 0;
+    }
+    while (p < rest.End && IsBlank(*p)) {
+      ++p;
+    }
+    // A sign, 7 digits, a point and a load of 8 bytes; the byte at the line's end, when more
+    // follow, is its break, which no digit run or point crosses.
+    if (rest.Readable - p < 17) {
+      return -1;
+    }
+    p += *p == '-' ? 1 : 0;
+    int whole = 0;
+    DigitValues(p, whole);
+    if (whole == 0 || whole == 8) {
+      return whole == 0 ? 0 : -1;
+    }
+    p += whole;
+    if (*p == '.') {
+      int fraction = 0;
+      DigitValues(p + 1, fraction);
+      if (fraction == 0 || fraction == 8) {
+        return fraction == 0 ? 0 : -1;
+      }
+      p += 1 + fraction;
+    }
+  }
+  while (p < rest.End && IsBlank(*p)) {
+    ++p;
+  }
+  return p == rest.End ? 1 : 0;
+}
+
 bool IsPlainVertex(const LineRest& rest) {
+  const int quick = DigitWordsWork ? QuickPlainVertex(rest) : -1;
+  if (quick >= 0) {
+    return quick == 1;
+  }
   const char* p = rest.At;
   for (int axis = 0; axis < 3; ++axis) {
     if (p == rest.End || !IsBlank(*p)) {
@@ -233,8 +276,9 @@ bool ReadFace(LineRest& rest, unsigned long line, const ReadLimits& limits, size
 // A corner of a face in a piece, whose points before it are not yet known: its point counted
 // from the piece's first, the points it needs before the piece noted. False for a corner that
 // names no point whatever comes before it.
-bool TakePieceCorner(LineRest& rest, MeshPiece& piece) {
-  const long long read = static_cast<long long>(piece.Mesh.Points.size());
+// points: how many vertex lines the piece has read so far, converted or not.
+bool TakePieceCorner(LineRest& rest, size_t points, MeshPiece& piece) {
+  const long long read = static_cast<long long>(points);
   uint32_t number = 0;
   long index = 0;
   if (TakeShortCorner(rest, std::numeric_limits<uint32_t>::max(), number)) {
@@ -260,11 +304,12 @@ bool TakePieceCorner(LineRest& rest, MeshPiece& piece) {
 
 // A face of a piece; false for any face the reading in order would refuse (its reason is then
 // that reading's to give). Out of line, so that the reading in order keeps its registers.
-__attribute__((noinline)) bool ReadPieceFace(LineRest& rest, unsigned long line, MeshPiece& piece) {
+__attribute__((noinline)) bool ReadPieceFace(LineRest& rest, unsigned long line, size_t points,
+                                             MeshPiece& piece) {
   IndexedMesh& mesh = piece.Mesh;
   const size_t first = mesh.Corners.size();
   while (AtWord(rest)) {
-    if (!TakePieceCorner(rest, piece)) {
+    if (!TakePieceCorner(rest, points, piece)) {
       return false;
     }
   }
@@ -318,11 +363,14 @@ bool ReadObjLines(StreamBuffer& in, const ReadLimits& limits, bool convertPlain,
       }
     } else if (TakeKeyword(rest, 'f')) {
       if (piece != nullptr
-              ? !ReadPieceFace(rest, in.Line, *piece)
+              ? !ReadPieceFace(rest, in.Line, mesh.Points.size() + plain, *piece)
               : !ReadFace(rest, in.Line, limits, mesh.Points.size() + plain, mesh, reason)) {
         return false;
       }
     }
+  }
+  if (piece != nullptr) {
+    piece->PlainPoints = plain;
   }
   if (!in.Failure.empty()) {
     reason = in.Failure;

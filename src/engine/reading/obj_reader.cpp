@@ -1,8 +1,8 @@
 #include "engine/reading/obj_reader.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
-#include <mutex>
 #include <vector>
 
 #include "engine/mesh/parallel_jobs.h"
@@ -62,100 +62,75 @@ bool ReadObjText(StreamBuffer& in, const ReadLimits& limits, bool convertPlain, 
 // Files from this size on are read in pieces side by side; below it, the threads' start would
 // cost more than they save.
 constexpr long long PiecesFrom = 4LL << 20;
-// The bytes of the file whose lines make one piece, and the most pieces read at a time, each
-// piece's room reused for the next: held at once, they take little room beside the mesh.
-constexpr unsigned long long PieceBytes = 1ULL << 19;
-constexpr size_t MostPieces = 16;
+// The bytes of the file whose lines make one piece: enough that a piece's own costs are small
+// beside its reading, few enough that the threads finish together.
+constexpr unsigned long long PieceBytes = 1ULL << 18;
 
-// Rooms to read the stretches of text in, one for each piece being read at once, reused.
-struct TextRooms {
-  std::mutex Guard;
-  std::vector<std::vector<uint8_t>> Free;
-};
-
-// The lines that start in bytes [begin, end) of the source into the piece; false for a stretch
-// that the reading in order would refuse a line of, or that cannot be read.
+// The lines that start in bytes [begin, end) of the source into the piece, read through the
+// room's text; false for a stretch that the reading in order would refuse a line of, or that
+// cannot be read.
 bool ReadObjPiece(ByteStream& source, unsigned long long begin, unsigned long long end, bool last,
-                  TextRooms& rooms, MeshPiece& piece) {
-  ClearMeshPiece(piece);
-  StreamBuffer in;
-  {
-    const std::lock_guard<std::mutex> hold(rooms.Guard);
-    if (!rooms.Free.empty()) {
-      in.Bytes.swap(rooms.Free.back());
-      rooms.Free.pop_back();
-    }
-  }
+                  bool convertPlain, std::vector<uint8_t>& text, MeshPiece& piece) {
+  LineStretch stretch(source, begin, end, last);
+  StreamBuffer in = BufferStream(stretch.Stream);
+  in.Bytes.swap(text);
   std::string reason;
-  const bool read = ReadLineStretch(source, begin, end, last, in) &&
-                    ReadObjLines(in, ReadLimits{}, true, piece.Mesh, &piece, reason);
+  const bool read = ReadObjLines(in, ReadLimits{}, convertPlain, piece.Mesh, &piece, reason);
   piece.Lines = in.Line;
-  const std::lock_guard<std::mutex> hold(rooms.Guard);
-  rooms.Free.push_back(std::move(in.Bytes));
+  text.swap(in.Bytes);
   return read;
 }
 
-// Pieces read side by side at a time, and whether each was read whole.
-struct PieceBatch {
-  std::vector<MeshPiece> Pieces;
-  std::vector<char> Read;
+// The pieces of a text and the rooms they are read into, two a thread, so that each has one to
+// read into while its last piece waits for those before it. The rooms are made here, once,
+// rather than by the threads, whose own heaps would keep them after the reading.
+struct ObjPieces {
+  ByteStream& Source;
+  size_t Count = 0;
+  std::vector<MeshPiece> Rooms;
+  std::vector<std::vector<uint8_t>> Texts;
 };
 
-// The batch put into the mesh after those before it; false when it cannot be.
-bool PutInMesh(const PieceBatch& batch, IndexedMesh& mesh, unsigned long& lines, bool sideBySide) {
-  return std::find(batch.Read.begin(), batch.Read.end(), 0) == batch.Read.end() &&
-         AppendMeshPieces(mesh, lines, batch.Pieces, sideBySide);
+ObjPieces PiecesOf(ByteStream& source) {
+  ObjPieces pieces{source, 0, std::vector<MeshPiece>(2 * JobThreads()), {}};
+  const unsigned long long size = static_cast<unsigned long long>(source.Size);
+  pieces.Count = static_cast<size_t>((size + PieceBytes - 1) / PieceBytes);
+  pieces.Texts.resize(pieces.Rooms.size());
+  for (size_t room = 0; room < pieces.Rooms.size(); ++room) {
+    ReserveForText(pieces.Rooms[room].Mesh, static_cast<long long>(PieceBytes));
+    pieces.Texts[room].reserve(2 * StreamReadSize);
+  }
+  return pieces;
 }
 
-// The whole text in pieces of lines read side by side and put together in order, each batch of
-// pieces put into the mesh while the next is read: the mesh the reading in order makes, or
-// false when the text holds anything that reading would refuse, which it must then find and
-// name.
+std::function<bool(size_t, size_t)> PieceReader(ObjPieces& pieces, bool convertPlain) {
+  return [&pieces, convertPlain](size_t piece, size_t room) {
+    const unsigned long long size = static_cast<unsigned long long>(pieces.Source.Size);
+    const unsigned long long begin = piece * PieceBytes;
+    const unsigned long long end = std::min(size, begin + PieceBytes);
+    return ReadObjPiece(pieces.Source, begin, end, end == size, convertPlain, pieces.Texts[room],
+                        pieces.Rooms[room]);
+  };
+}
+
+// The whole text in pieces of lines read side by side and appended in order as they are read:
+// the mesh the reading in order makes, or false when the text holds anything that reading would
+// refuse, which it must then find and name.
 bool ReadObjInPieces(ByteStream& source, IndexedMesh& mesh) {
   mesh = IndexedMesh{};
   ReserveForText(mesh, source.Size);
-  const unsigned long long size = static_cast<unsigned long long>(source.Size);
-  const unsigned long long count = (size + PieceBytes - 1) / PieceBytes;
-  const size_t most = static_cast<size_t>(std::min<unsigned long long>(count, MostPieces));
-  // The pieces' room and the texts' are made here, once, rather than by the threads, whose own
-  // heaps would keep it after the reading.
-  PieceBatch batches[2];
-  for (PieceBatch& batch : batches) {
-    batch.Pieces.resize(most);
-    for (MeshPiece& piece : batch.Pieces) {
-      ReserveForText(piece.Mesh, static_cast<long long>(PieceBytes));
-    }
-  }
-  TextRooms rooms;
-  rooms.Free.resize(JobThreads());
-  for (std::vector<uint8_t>& room : rooms.Free) {
-    room.reserve(PieceBytes + PieceBytes / 4);
-  }
+  ObjPieces pieces = PiecesOf(source);
   unsigned long lines = 0;
-  bool put = true;
-  size_t b = 0;
-  for (unsigned long long first = 0; first < count; first += most, b = 1 - b) {
-    PieceBatch& now = batches[b];
-    const PieceBatch& before = batches[1 - b];
-    now.Pieces.resize(static_cast<size_t>(std::min<unsigned long long>(most, count - first)));
-    now.Read.assign(now.Pieces.size(), 0);
-    // Job 0, first to start, puts the batch before into the mesh; the others read this one.
-    const bool putBefore = first > 0;
-    RunJobs(now.Pieces.size() + 1, [&](size_t job) {
-      if (job == 0) {
-        put = !putBefore || PutInMesh(before, mesh, lines, false);
-        return;
-      }
-      const size_t i = job - 1;
-      const unsigned long long begin = (first + i) * PieceBytes;
-      const unsigned long long end = std::min(size, begin + PieceBytes);
-      now.Read[i] = ReadObjPiece(source, begin, end, end == size, rooms, now.Pieces[i]);
-    });
-    if (!put) {
-      return false;
-    }
-  }
-  return PutInMesh(batches[1 - b], mesh, lines, true);
+  return ReadMeshPieces(pieces.Count, pieces.Rooms, PieceReader(pieces, true), mesh, lines);
+}
+
+// The text checked in pieces side by side, its plain points only counted, up to the piece that
+// holds face `face`: false when the reading in order would refuse a line up to there (which it
+// must then find and name); line is the one that face starts on, 0 when the text has no such
+// face.
+bool CheckObjInPieces(ByteStream& source, size_t face, unsigned long& line) {
+  ObjPieces pieces = PiecesOf(source);
+  return CountMeshPieces(pieces.Count, pieces.Rooms, PieceReader(pieces, false), face, line);
 }
 
 }  // namespace
@@ -166,10 +141,17 @@ bool ReadObjMesh(StreamBuffer& in, const ReadLimits& limits, IndexedMesh& mesh,
   // reading checks the text without converting them, and only a model that fits is read again.
   const bool bounded = limits.MostFaces != ReadLimits{}.MostFaces;
   // A large text is read in pieces side by side, and again in order only when it holds a fault,
-  // so that the first of them is the one named.
-  if (!bounded && in.Source->Restart && in.Source->ReadAt && in.Taken == 0 &&
-      in.Source->Size >= PiecesFrom && JobThreads() > 1) {
-    if (ReadObjInPieces(*in.Source, mesh)) {
+  // so that the first of them is the one named. With a bounded face count its pieces are first
+  // checked up to the face past the bound, which is refused as the reading in order refuses it.
+  if (in.Source->Restart && in.Source->ReadAt && in.Taken == 0 && in.Source->Size >= PiecesFrom &&
+      JobThreads() > 1) {
+    unsigned long line = 0;
+    const bool checked = !bounded || CheckObjInPieces(*in.Source, limits.MostFaces, line);
+    if (bounded && checked && line > 0) {
+      reason = FaceTooManyText(limits.MostFaces, line);
+      return false;
+    }
+    if (checked && ReadObjInPieces(*in.Source, mesh)) {
       return true;
     }
     if (!in.Source->Restart(reason)) {

@@ -4,8 +4,26 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
-// Makes the pages that lie wholly within [start, start + bytes) of memory the program holds
-// resident and writable now, as writing them would (their contents, zeros for fresh memory,
-// unchanged). Only a hint: where the system cannot, the pages fault when first written.
+// Makes the pages that hold any of [start, start + bytes), memory the program holds and may
+// write, resident and writable now, as writing them would (their contents, zeros for fresh
+// memory, unchanged). Only a hint: where the system cannot, the pages fault when first written.
 void PrepareMemory(void* start, size_t bytes);
+
+// Gives back to the system the memory that the program has freed but still holds, resident until
+// it is allocated again, when there is at least least bytes of it (and more than a few
+// megabytes): after a passing use of much memory that nothing to come takes the place of. Only a
+// hint.
+void ReleaseFreedMemory(size_t least);
+
+// The array made count long, of value, its new pages made ready first: at once, they cost less
+// than their faults one at a time as it is filled.
+template <typename T>
+void ResizeOnReadyMemory(std::vector<T>& array, size_t count, const T& value = T()) {
+  if (count > array.size()) {
+    array.reserve(count);
+    PrepareMemory(array.data() + array.size(), (count - array.size()) * sizeof(T));
+  }
+  array.resize(count, value);
+}

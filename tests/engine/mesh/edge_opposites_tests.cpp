@@ -64,4 +64,48 @@ TEST(EdgeOpposites, RunsOfPointsFindWhatOneRunFinds) {
   }
 }
 
+// A strip of triangles two points high over several blocks of faces, each face's first corner on
+// the lower row, with fins along a diagonal of every fifth square and every seventh face left
+// out, its points numbered along the rows or scattered over the faces: however the points are
+// shared into runs (scattered ones into fewer and longer runs), the opposites are those that one
+// run finds.
+TEST(EdgeOpposites, BlocksOfFacesInRunsOfPointsFindWhatOneRunFinds) {
+  constexpr uint32_t Long = 1601;  // points a row
+  constexpr uint32_t Points = 2 * Long;
+  for (const uint32_t stride : {1u, 7919u}) {
+    const auto number = [stride](uint32_t x, uint32_t y) {
+      return (y * Long + x) * stride % Points;
+    };
+    std::vector<std::array<double, 3>> at(Points);
+    for (uint32_t x = 0; x < Long; ++x) {
+      at[number(x, 0)] = {double(x), 0, 0};
+      at[number(x, 1)] = {double(x), 1, 0};
+    }
+    std::vector<std::vector<uint32_t>> faces;
+    for (uint32_t x = 0; x + 1 < Long; ++x) {
+      const uint32_t a = number(x, 0);
+      const uint32_t c = number(x + 1, 1);
+      faces.push_back({a, number(x + 1, 0), c});
+      faces.push_back({a, c, number(x, 1)});
+      if (x % 5 == 0) {
+        faces.push_back({number((x + 2) % Long, 0), c, a});
+      }
+    }
+    const IndexedMesh mesh = MeshOf(at, faces);
+    ASSERT_GT(FaceCount(mesh), 3000u);
+    std::vector<bool> taken(FaceCount(mesh));
+    for (size_t f = 0; f < taken.size(); ++f) {
+      taken[f] = f % 7 != 0;
+    }
+    const EdgeOpposites whole = FindEdgeOpposites(mesh, taken, 1);
+    ASSERT_GT(whole.ManyStarts.size(), 100u) << stride;
+    for (const size_t count : {2, 5, 16, 64}) {
+      const EdgeOpposites runs = FindEdgeOpposites(mesh, taken, count);
+      EXPECT_EQ(runs.Face, whole.Face) << stride << " " << count;
+      EXPECT_EQ(runs.ManyStarts, whole.ManyStarts) << stride << " " << count;
+      EXPECT_EQ(runs.ManyFaces, whole.ManyFaces) << stride << " " << count;
+    }
+  }
+}
+
 }  // namespace

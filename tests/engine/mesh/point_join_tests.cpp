@@ -1,6 +1,7 @@
 // Joining the points of a mesh that coincide, as the import and the exports do.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 
 #include "engine/mesh/point_join.h"
@@ -48,6 +49,41 @@ TEST(PointJoin, OverRangeMarksFollowTheirPoints) {
   JoinCoincidentPoints(mesh);
   EXPECT_EQ(FacesOf(mesh), (std::vector<std::vector<uint32_t>>{{0, 1, 1}}));
   EXPECT_EQ(mesh.OverRange, (std::vector<uint32_t>{0}));
+}
+
+// Points of distinct values take the numbers of their first use, their bytes and over-range
+// marks with them: when few move, when most do, and when one is used by no face.
+TEST(PointJoin, DistinctPointsTakeTheNumbersOfTheirFirstUse) {
+  const struct {
+    std::vector<std::vector<uint32_t>> Faces;
+    std::vector<uint32_t> Over;
+    std::vector<uint32_t> Order;  // the point each new number takes
+    std::vector<uint32_t> OverAfter;
+  } cases[] = {
+      {{{0, 1, 2}, {3, 4, 5}, {7, 6, 0}}, {6}, {0, 1, 2, 3, 4, 5, 7, 6}, {7}},
+      {{{7, 6, 5}, {4, 3, 2}, {1, 0, 7}}, {0, 6}, {7, 6, 5, 4, 3, 2, 1, 0}, {1, 7}},
+      {{{7, 5, 0}, {0, 5, 1}, {2, 4, 6}}, {3, 5}, {7, 5, 0, 1, 2, 4, 6}, {1}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::array<double, 3>> values;
+    for (int p = 0; p < 8; ++p) {
+      values.push_back({0.5 * p, -1.0 * p, 2.0});
+    }
+    IndexedMesh mesh = MeshOf(values, c.Faces);
+    mesh.OverRange = c.Over;
+    const IndexedMesh before = mesh;
+    const JoinCounts counts = JoinCoincidentPoints(mesh);
+    EXPECT_EQ(counts.Before, 8u);
+    ASSERT_EQ(counts.After, c.Order.size());
+    ASSERT_EQ(mesh.Points.size(), c.Order.size());
+    for (size_t i = 0; i < c.Order.size(); ++i) {
+      EXPECT_EQ(std::memcmp(&mesh.Points[i], &before.Points[c.Order[i]], sizeof(Point3)), 0) << i;
+    }
+    for (size_t k = 0; k < mesh.Corners.size(); ++k) {
+      EXPECT_EQ(c.Order[mesh.Corners[k]], before.Corners[k]) << k;
+    }
+    EXPECT_EQ(mesh.OverRange, c.OverAfter);
+  }
 }
 
 // Reads `count` corners of `distinct` values, repeated in no order, once joined as they come and

@@ -1,7 +1,7 @@
 // Large models are read side by side, an OBJ in pieces of its lines, a binary STL's triangles
 // converted in batches: the mesh must be the one the reading in order makes, and a faulty file
 // must be refused for its first fault in file order, wherever the pieces' edges fall (every
-// 1 MiB of an OBJ) and whatever faults lie in later pieces.
+// 256 KiB of an OBJ, each read 64 KiB at a time) and whatever faults lie in later pieces.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -37,7 +37,7 @@ struct Reading {
 
 // The bytes read as 3dotool reads a file (side by side: a stream that can be read at any place
 // and started over), or in order.
-Reading ReadText(const std::string& text, bool pieces) {
+Reading ReadText(const std::string& text, bool pieces, const ReadLimits& limits = ReadLimits{}) {
   const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
   ByteStream stream = MemoryStream(bytes, text.size());
   if (pieces) {
@@ -50,7 +50,7 @@ Reading ReadText(const std::string& text, bool pieces) {
   }
   Reading reading;
   std::string format;
-  reading.Read = ReadModel(stream, ReadLimits{}, reading.Mesh, format, reading.Reason);
+  reading.Read = ReadModel(stream, limits, reading.Mesh, format, reading.Reason);
   return reading;
 }
 
@@ -113,6 +113,8 @@ TEST(SideBySideObj, TheFirstFaultInTheFileIsTold) {
        "a point needs three numbers."},
       {"bad point ending a piece", WithLine(text, mib, -1, "v 1 2"),
        "a point needs three numbers."},
+      {"bad point across a piece's second read", WithLine(text, mib + 65535, 0, "v 1 2 3e"),
+       "a point needs three numbers."},
       {"face before its points", WithLine(text, 2 * mib, 1, "f 1 2 140000"), "does not exist"},
       {"point 0", WithLine(text, 4 * mib, 0, "f 1 0 2"), "is not a point number."},
       {"back before the first point", WithLine(text, faces, 0, "f -1 -2 -150001"),
@@ -132,6 +134,45 @@ TEST(SideBySideObj, TheFirstFaultInTheFileIsTold) {
     EXPECT_FALSE(pieces.Read) << c.Name;
     EXPECT_EQ(pieces.Reason, inOrder.Reason) << c.Name;
     EXPECT_NE(pieces.Reason.find(c.Told), std::string::npos) << c.Name << ": " << pieces.Reason;
+  }
+}
+
+// With a bound on the faces (an import that keeps them as they are), the pieces are checked up
+// to the face past the bound, which is refused as the reading in order refuses it: not a fault
+// after it, but any before it.
+TEST(SideBySideObj, ABoundedReadingRefusesTheFacePastTheBound) {
+  const std::string text = LargeObj();
+  const size_t faces = text.find("\nf ") + 1;
+  const size_t mib = size_t{1} << 20;
+  const struct {
+    const char* Name;
+    std::string Text;
+    size_t MostFaces;
+    const char* Told;  // empty for a model read
+  } cases[] = {
+      {"past the bound in the first piece of faces", text, 30, "face 31 (line 150032)"},
+      {"past the bound pieces later", text, 100000, "face 100001 "},
+      {"a fault after the bound's face", WithLine(text, faces, 40, "f 1 2 x"), 30, "face 31 "},
+      {"a fault in a later piece", WithLine(text, faces + mib, 0, "f 1 2 x"), 30, "face 31 "},
+      {"a fault before the bound's face", WithLine(text, faces, 20, "f 1 0 2"), 30,
+       "is not a point number."},
+      {"a fault among the points", WithLine(text, mib, 0, "v 1 2 x"), 30,
+       "a point needs three numbers."},
+      {"within the bound", text, 140000, ""},
+  };
+  for (const auto& c : cases) {
+    ReadLimits limits;
+    limits.MostFaces = c.MostFaces;
+    const Reading inOrder = ReadText(c.Text, false, limits);
+    const Reading pieces = ReadText(c.Text, true, limits);
+    EXPECT_EQ(pieces.Read, inOrder.Read) << c.Name;
+    EXPECT_EQ(pieces.Reason, inOrder.Reason) << c.Name;
+    if (*c.Told == '\0') {
+      EXPECT_TRUE(pieces.Read) << c.Name << ": " << pieces.Reason;
+      ExpectSameMesh(pieces.Mesh, inOrder.Mesh);
+    } else {
+      EXPECT_NE(pieces.Reason.find(c.Told), std::string::npos) << c.Name << ": " << pieces.Reason;
+    }
   }
 }
 
