@@ -11,7 +11,11 @@ if(NOT CMAKE_BUILD_TYPE)
 endif()
 # Small before fast: every first visit downloads the program, and its frames have time to spare.
 # Optimised for size across all files at link time, which leaves out a third of the code.
-set(CMAKE_CXX_FLAGS_RELEASE "-Os -flto -DNDEBUG")
+# Emscripten's -Os also stops the compiler from inlining any function not declared inline
+# (INLINING_LIMIT): that leaves hundreds of tiny functions, each compiled on its own by the
+# browser at its first call, most of them before the first picture. Inlined as -Os inlines
+# elsewhere, the program is a few percent larger and starts sooner.
+set(CMAKE_CXX_FLAGS_RELEASE "-Os -sINLINING_LIMIT=0 -flto -DNDEBUG")
 set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-Os -flto")
 add_compile_options(-Wall -Wextra -Werror)
 add_compile_definitions(TESSALOOM_VERSION="${PROJECT_VERSION}")
@@ -23,6 +27,8 @@ tessaloom_library(3dotool_commands tools/3dotool USES engine_reading engine_redu
                   engine_writing)
 # The page runs on one thread: the jobs that run side by side natively run one after the other.
 target_compile_definitions(engine_mesh PRIVATE TESSALOOM_ONE_THREAD)
+# The canvas's pixels are made sixteen at a time (canvas_pixels.cpp).
+target_compile_options(platform_web PRIVATE -msimd128)
 
 set(site ${CMAKE_BINARY_DIR}/site)
 add_executable(tessaloom programs/web/main.cpp)
@@ -44,8 +50,8 @@ set_property(TARGET tessaloom APPEND PROPERTY LINK_DEPENDS
              ${CMAKE_SOURCE_DIR}/src/platform/web/page/compile_hint.js)
 add_custom_command(TARGET tessaloom POST_BUILD
                    COMMAND ${CMAKE_COMMAND} -DSCRIPT=$<TARGET_FILE:tessaloom>
-                           -P ${CMAKE_SOURCE_DIR}/cmake/plain_file_errors.cmake
-                   COMMENT "The runtime's file system started without errors made or thrown")
+                           -P ${CMAKE_SOURCE_DIR}/cmake/plain_runtime_start.cmake
+                   COMMENT "The runtime started without errors made or thrown or the browser's languages")
 
 # The import in a worker: 3dotool's import command with --reduce's simplifier.
 set(TESSALOOM_MESHOPTIMIZER_SOURCE "" CACHE PATH "meshoptimizer's source, for the page's import")
