@@ -27,8 +27,6 @@ tessaloom_library(3dotool_commands tools/3dotool USES engine_reading engine_redu
                   engine_writing)
 # The page runs on one thread: the jobs that run side by side natively run one after the other.
 target_compile_definitions(engine_mesh PRIVATE TESSALOOM_ONE_THREAD)
-# The canvas's pixels are made sixteen at a time (canvas_pixels.cpp).
-target_compile_options(platform_web PRIVATE -msimd128)
 
 set(site ${CMAKE_BINARY_DIR}/site)
 add_executable(tessaloom programs/web/main.cpp)

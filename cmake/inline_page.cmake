@@ -2,25 +2,8 @@
 # Each of the page's own scripts (<script src="NAME"></script>) and its stylesheet
 # (<link rel="stylesheet" href="NAME">) from FOLDER comes into the HTML itself, so that a visit
 # asks for none of them before the program's script can start. The program's script and
-# anything else that is not of FOLDER stay links. They come without their comment lines and
-# indentation, which the sources keep for their readers: every first visit would download them
-# and have the browser read through them before the first picture. A comment after code on its
-# line stays, as does every line break between lines of code.
+# anything else that is not of FOLDER stay links.
 file(READ ${PAGE}/index.html html)
-
-# The script or stylesheet TEXT of the file NAME as the page holds it, in OUT.
-function(page_text name text out)
-  if(name MATCHES "\\.css$")
-    string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" "" text "${text}")
-  endif()
-  string(REGEX REPLACE "\n[ \t]+" "\n" text "\n${text}")
-  if(name MATCHES "\\.js$")
-    string(REGEX REPLACE "\n//[^\n]*" "" text "${text}")
-  endif()
-  string(REGEX REPLACE "\n\n+" "\n" text "${text}")
-  string(REGEX REPLACE "^\n" "" text "${text}")
-  set(${out} "${text}" PARENT_SCOPE)
-endfunction()
 
 function(inline_into variable tag open close name)
   file(READ ${PAGE}/${name} text)
@@ -32,7 +15,6 @@ function(inline_into variable tag open close name)
       message(FATAL_ERROR "${name} holds \"${breaks}\", which cannot be inlined into the page")
     endif()
   endforeach()
-  page_text(${name} "${text}" text)
   string(REPLACE "${tag}" "${open}\n${text}${close}" out "${${variable}}")
   set(${variable} "${out}" PARENT_SCOPE)
 endfunction()

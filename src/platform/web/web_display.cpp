@@ -12,7 +12,6 @@
 #include "platform/pc/halt.h"
 #include "platform/pc/keyboard.h"
 #include "platform/web/browser_keys.h"
-#include "platform/web/canvas_pixels.h"
 #include "platform/web/page.h"
 
 namespace {
@@ -56,7 +55,15 @@ uint32_t WebDisplay::Ticks() {
   return static_cast<uint32_t>(emscripten_get_now() - start_);
 }
 
-// The visible page as RGBA, when it changed; the text screen shows black.
+// 0xRRGGBB as the canvas's bytes R, G, B and an opaque A: one word of WebAssembly's
+// little-endian memory.
+uint32_t CanvasPixel(uint32_t rgb) {
+  return 0xFF000000u | (rgb & 0xFFu) << 16 | (rgb & 0xFF00u) | (rgb >> 16 & 0xFFu);
+}
+
+// The visible page as RGBA, when it changed; the text screen shows black. A word a pixel, each
+// written once, in a plain loop: the program's first picture runs this before the browser has
+// optimised any of it.
 void WebDisplay::Present() {
   const ScreenFrame frame = CurrentScreen();
   if (presentedValid_ && presented_ == frame.Generation) {
@@ -69,7 +76,14 @@ void WebDisplay::Present() {
   }
   uint32_t* out = picture_.get();
   if (frame.Graphics) {
-    CanvasPixels(frame.Pixels, count, DisplayedPalette(frame.BkColor), out);
+    const std::array<uint32_t, 16> colours = DisplayedPalette(frame.BkColor);
+    uint32_t pixels[16];
+    for (int i = 0; i < 16; ++i) {
+      pixels[i] = CanvasPixel(colours[static_cast<size_t>(i)]);
+    }
+    for (size_t i = 0; i < count; ++i) {
+      out[i] = pixels[frame.Pixels[i] & 15];
+    }
   } else {
     for (size_t i = 0; i < count; ++i) {
       out[i] = CanvasPixel(0);
