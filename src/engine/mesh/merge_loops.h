@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/mesh/unset_vector.h"
+
 // A loop longer than this (corners on straight sides included) is not merged further: it keeps
 // the cost of a merge small.
 constexpr size_t LongestLoop = 64;
@@ -17,11 +19,11 @@ constexpr size_t LongestLoop = 64;
 // Each boundary is kept with its convex shape: the corners that are not on a straight side, a
 // bit each (bit i for the i-th corner), as the merge that made it found them.
 struct LoopPool {
-  std::vector<uint32_t> Corners;  // the boundaries, each in one run after its shape's two words
-  std::vector<uint32_t> Start;    // of each face: where its polygon's boundary starts, NoLoop
-                                  // while it has none of its own
-  std::vector<uint8_t> Size;      // of each face: the length of that boundary
-  size_t Used = 0;                // words of the boundaries still held
+  UnsetVector Corners;          // the boundaries, each in one run after its shape's two words
+  std::vector<uint32_t> Start;  // of each face: where its polygon's boundary starts, NoLoop
+                                // while it has none of its own
+  std::vector<uint8_t> Size;    // of each face: the length of that boundary
+  size_t Used = 0;              // words of the boundaries still held
 };
 
 constexpr uint32_t NoLoop = 0xFFFFFFFFu;
