@@ -7,7 +7,7 @@
 # must be of a kind the library was given. PROBE checks one more file as if it were in FOLDER
 # (the tests use it). Every fault is listed; any fault fails with status 1.
 
-set(kind_os "^(unistd|fcntl|dirent|signal|poll|termios|pwd|grp|dlfcn|pthread|sys/.*)\\.h$")
+set(kind_os "^(unistd|fcntl|dirent|signal|poll|termios|pwd|grp|dlfcn|pthread|sched|sys/.*)\\.h$")
 set(kind_sdl "^SDL2?/|^SDL[_a-z0-9]*\\.h$")
 set(kind_x11 "^X11/")
 set(kind_png "^(png|pngconf)\\.h$")

@@ -25,7 +25,6 @@ const uint32_t* LoneGrowthOf(GrowthAhead*, uint32_t) {
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <memory>
 #include <new>
 #include <thread>
@@ -177,34 +176,6 @@ void Work(GrowthAhead& ahead) {
     }
     slot.State.store(done, std::memory_order_release);
   }
-}
-
-// Whether the threads run on cores of their own: a process may be held to fewer cores than the
-// machine has, or share them with others, and a worker that shares the pass's core slows the
-// pass more than its growths speed it. Once all have begun, each thread spins until a moment
-// after; the processor time they took together, against what they would on cores of their own,
-// tells. (Where the clock gives no processor time it tells too little, and where the threads do
-// not all begin soon, nothing: the pass then runs alone.)
-bool CoresToSpare(size_t threads) {
-  using Clock = std::chrono::steady_clock;
-  constexpr auto moment = std::chrono::microseconds(1000);
-  const Clock::time_point start = Clock::now();
-  std::atomic<size_t> begun{0};
-  std::atomic<Clock::rep> end{0};
-  const std::clock_t before = std::clock();
-  RunJobs(threads, [&](size_t) {
-    if (++begun == threads) {
-      end = (Clock::now() + moment).time_since_epoch().count();
-    }
-    while (end.load() == 0 && Clock::now() - start < 20 * moment) {
-      std::this_thread::yield();
-    }
-    while (Clock::now().time_since_epoch().count() < end.load()) {
-    }
-  });
-  const double used = static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC;
-  return end.load() != 0 &&
-         used > 0.75 * static_cast<double>(threads) * std::chrono::duration<double>(moment).count();
 }
 
 }  // namespace

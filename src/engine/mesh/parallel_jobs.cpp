@@ -1,5 +1,7 @@
 #include "engine/mesh/parallel_jobs.h"
 
+#include "platform/pc/processor_cores.h"
+
 #include <algorithm>
 
 #ifdef TESSALOOM_ONE_THREAD
@@ -16,9 +18,23 @@ size_t JobThreads() {
   return 1;
 }
 
+size_t MachineThreads() {
+  return 1;
+}
+
+void RunSideBySide(size_t count, const std::function<void(size_t)>& job) {
+  RunJobs(count, job);
+}
+
+bool CoresToSpare(size_t) {
+  return false;
+}
+
 #else
 
 #include <atomic>
+#include <chrono>
+#include <ctime>
 #include <exception>
 #include <system_error>
 #include <thread>
@@ -32,18 +48,20 @@ constexpr unsigned MostThreads = 8;
 
 }  // namespace
 
-size_t JobThreads() {
-  return std::min(std::max(1u, std::thread::hardware_concurrency()), MostThreads);
+size_t MachineThreads() {
+  return CoresAllowed();
 }
 
-void RunJobs(size_t count, const std::function<void(size_t)>& job) {
-  const size_t threads = std::min(count, JobThreads());
-  if (threads <= 1) {
-    for (size_t i = 0; i < count; ++i) {
-      job(i);
-    }
-    return;
-  }
+size_t JobThreads() {
+  return std::min(MachineThreads(), size_t{MostThreads});
+}
+
+namespace {
+
+// Runs each of the jobs [0, count) on threads of its own when it can be had, the first on this
+// thread, the others from next on as threads finish; the first exception of the jobs, by number,
+// thrown again once every thread has stopped.
+void RunOnThreads(size_t threads, size_t count, const std::function<void(size_t)>& job) {
   std::atomic<size_t> next{0};
   std::vector<std::exception_ptr> failures(count);
   const auto work = [&] {
@@ -72,6 +90,50 @@ void RunJobs(size_t count, const std::function<void(size_t)>& job) {
       std::rethrow_exception(failure);
     }
   }
+}
+
+}  // namespace
+
+void RunSideBySide(size_t count, const std::function<void(size_t)>& job) {
+  RunOnThreads(count, count, job);
+}
+
+// Once all have begun, each thread spins until a moment after; the processor time they took
+// together, against what they would on cores of their own, tells. (Where the clock gives no
+// processor time it tells too little, and where the threads do not all begin soon, nothing.)
+bool CoresToSpare(size_t threads) {
+  using Clock = std::chrono::steady_clock;
+  constexpr auto moment = std::chrono::microseconds(1000);
+  const Clock::time_point start = Clock::now();
+  std::atomic<size_t> begun{0};
+  std::atomic<Clock::rep> end{0};
+  const std::clock_t before = std::clock();
+  RunSideBySide(threads, [&](size_t) {
+    if (++begun == threads) {
+      end = (Clock::now() + moment).time_since_epoch().count();
+    }
+    while (end.load() == 0 && Clock::now() - start < 20 * moment) {
+      std::this_thread::yield();
+    }
+    // Yielding as they spin, threads that share a core see the moment pass soon after it does.
+    while (Clock::now().time_since_epoch().count() < end.load()) {
+      std::this_thread::yield();
+    }
+  });
+  const double used = static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC;
+  return end.load() != 0 &&
+         used > 0.75 * static_cast<double>(threads) * std::chrono::duration<double>(moment).count();
+}
+
+void RunJobs(size_t count, const std::function<void(size_t)>& job) {
+  const size_t threads = std::min(count, JobThreads());
+  if (threads <= 1) {
+    for (size_t i = 0; i < count; ++i) {
+      job(i);
+    }
+    return;
+  }
+  RunOnThreads(threads, count, job);
 }
 
 #endif
