@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/mesh/edge_opposites.h"
+#include "engine/mesh/face_rows.h"
 #include "engine/mesh/growth_ahead.h"
 #include "engine/mesh/lone_growth.h"
 #include "engine/mesh/merge_loops.h"
@@ -11,6 +12,7 @@
 #include "engine/mesh/merged_polygons.h"
 #include "engine/mesh/parallel_jobs.h"
 #include "engine/mesh/polygon_shape.h"
+#include "engine/mesh/row_pass.h"
 #include "platform/pc/memory_pages.h"
 
 namespace {
@@ -18,6 +20,11 @@ namespace {
 // The faces or points one thread takes at a time in the work done side by side: a mesh of no
 // more does it all on the calling thread.
 constexpr size_t ARun = 16384;
+
+// A mesh of fewer faces is not grown in rows side by side unless asked, nor on more threads
+// than this: more rows at once than that wait on one another more than they grow.
+constexpr size_t ManyFacesForRows = 65536;
+constexpr size_t MostRowThreads = 16;
 
 // The flags of a polygon in a pass after the first.
 constexpr uint8_t Promising = 1;
@@ -297,9 +304,29 @@ bool GrowInOrder(Merging& m, Lone&& lone) {
   return merged;
 }
 
-// The first pass, the lone growths of the faces ahead worked out side by side, or before, or not
-// at all.
+// The first pass over the mesh's rows side by side, when it lies in rows, is large enough and the
+// machine has cores to spare (or always, on four threads): whether it was made so.
+bool FirstPassInRows(Merging& m, bool always, bool& merged) {
+  const size_t threads = always ? 4 : std::min(MachineThreads(), MostRowThreads);
+  if (!always && (m.Root.size() < ManyFacesForRows || threads < 4)) {
+    return false;
+  }
+  const FaceRows rows = FindFaceRows(*m.Mesh, m.Opposites, 2 * RowLag, MostRows);
+  return RowCount(rows) > 0 && (always || CoresToSpare(threads)) &&
+         FirstPassInRows(GroundOf(m), rows, threads, m.Root, m.Loops, merged);
+}
+
+// The first pass: over the mesh's rows, or in order with the lone growths of the faces ahead
+// worked out side by side, or before, or not at all.
 bool FirstPass(Merging& m, GrowthsAhead when) {
+  bool merged = false;
+  if ((when == GrowthsAhead::AsTheMachineAllows || when == GrowthsAhead::InRows) &&
+      FirstPassInRows(m, when == GrowthsAhead::InRows, merged)) {
+    return merged;
+  }
+  if (when == GrowthsAhead::InRows) {
+    when = GrowthsAhead::AsTheMachineAllows;
+  }
   if (when != GrowthsAhead::AsTheMachineAllows) {
     std::vector<uint32_t> start;
     const std::vector<uint32_t> growths = when == GrowthsAhead::AllBeforeThePass
@@ -309,7 +336,6 @@ bool FirstPass(Merging& m, GrowthsAhead when) {
       return start.empty() || start[f] == NoLoneGrowth ? nullptr : growths.data() + start[f];
     });
   }
-  bool merged = false;
   RunWithGrowthAhead(GroundOf(m), m.Root, [&](GrowthAhead* ahead) {
     m.Flags = FlagsOf(ahead);
     merged = GrowInOrder(m, [ahead](uint32_t f) { return LoneGrowthOf(ahead, f); });

@@ -16,8 +16,11 @@
 //
 // The first pass may take merges from the growths of faces alone worked out ahead
 // (lone_growth.h): as the machine allows, never, or every face's before the pass knowing no
-// merge, when the pass finds many a growth's neighbour merged already. The polygons are the same
-// whichever.
-enum class GrowthsAhead { AsTheMachineAllows, Never, AllBeforeThePass };
+// merge, when the pass finds many a growth's neighbour merged already. As the machine allows, a
+// large mesh whose faces lie in rows is first grown over its rows side by side (row_pass.h);
+// InRows grows any mesh so on four threads whatever the machine, when its faces lie in rows, and
+// as the machine allows when they do not or the rows meet out of order. The polygons are the
+// same whichever.
+enum class GrowthsAhead { AsTheMachineAllows, Never, AllBeforeThePass, InRows };
 size_t MergeCoplanarFaces(IndexedMesh& mesh, double tolerance,
                           GrowthsAhead ahead = GrowthsAhead::AsTheMachineAllows);

@@ -15,8 +15,11 @@
 
 #include "engine/mesh/edge_opposites.h"
 #include "engine/mesh/face_merge.h"
+#include "engine/mesh/face_rows.h"
 #include "engine/mesh/lone_growth.h"
+#include "engine/mesh/merged_polygons.h"
 #include "engine/mesh/point_join.h"
+#include "engine/mesh/row_pass.h"
 #include "model/real48.h"
 #include "support/model_fixtures.h"
 
@@ -186,11 +189,75 @@ IndexedMesh Torus(uint32_t rings, uint32_t segments) {
   return mesh;
 }
 
+// A flat grid of rows by columns squares in the order of its rows, each of two triangles as the
+// torus's are: one plane, so that a polygon grows over many rows and columns.
+IndexedMesh FlatGrid(uint32_t rows, uint32_t columns) {
+  IndexedMesh mesh;
+  for (uint32_t i = 0; i <= rows; ++i) {
+    for (uint32_t j = 0; j <= columns; ++j) {
+      mesh.Points.push_back(PointAt(j, i, 0));
+    }
+  }
+  for (uint32_t i = 0; i < rows; ++i) {
+    for (uint32_t j = 0; j < columns; ++j) {
+      const uint32_t a = i * (columns + 1) + j;
+      const uint32_t b = a + columns + 1;
+      AddFace(mesh, {a, b, b + 1});
+      AddFace(mesh, {a, b + 1, a + 1});
+    }
+  }
+  return mesh;
+}
+
+// A cylinder of rings by segments quadrangles round its axis, in the order of its rings, each of
+// two triangles as the torus's are: the quadrangles along the axis lie in one plane, so that a
+// polygon grows along it over many rings, the last segment's of a ring into the rings after it
+// too, whose first segment the first of them grows early.
+IndexedMesh Cylinder(uint32_t rings, uint32_t segments) {
+  IndexedMesh mesh;
+  for (uint32_t i = 0; i <= rings; ++i) {
+    for (uint32_t j = 0; j < segments; ++j) {
+      const double v = 6.283185307179586 * j / segments;
+      mesh.Points.push_back(PointAt(std::cos(v), std::sin(v), 0.1 * i));
+    }
+  }
+  for (uint32_t i = 0; i < rings; ++i) {
+    for (uint32_t j = 0; j < segments; ++j) {
+      const uint32_t a = i * segments + j;
+      const uint32_t b = (i + 1) * segments + j;
+      const uint32_t c = (i + 1) * segments + (j + 1) % segments;
+      const uint32_t d = i * segments + (j + 1) % segments;
+      AddFace(mesh, {a, b, c});
+      AddFace(mesh, {a, c, d});
+    }
+  }
+  return mesh;
+}
+
+// The faces of the mesh in another order: every seventh first, then the rest.
+IndexedMesh Shuffled(const IndexedMesh& mesh) {
+  IndexedMesh out;
+  out.Points = mesh.Points;
+  for (const size_t start : {0, 1}) {
+    for (size_t f = 0; f < FaceCount(mesh); ++f) {
+      if ((f % 7 == 0) == (start == 0)) {
+        out.Corners.insert(out.Corners.end(), mesh.Corners.begin() + FaceBegin(mesh, f),
+                           mesh.Corners.begin() + mesh.FaceEnds[f]);
+        out.FaceEnds.push_back(static_cast<uint32_t>(out.Corners.size()));
+      }
+    }
+  }
+  return out;
+}
+
 // The merges the first pass takes from growths worked out ahead are those its own tries would
 // make: worked out side by side (a torus large enough for that), or every one before the pass
 // knowing no merge, when the pass finds the neighbour of many a growth's merge merged with
-// another already, and the growth then no longer followed.
-TEST(FaceMerge, GrowthsWorkedOutAheadMergeAsThePassAlone) {
+// another already, and the growth then no longer followed. So are those of the pass grown over
+// the rows of a mesh that lies in rows: rows of polygons of two triangles, of polygons over many
+// rows and columns (a flat grid), of polygons along many rows (a cylinder); a mesh in no rows is
+// merged in order.
+TEST(FaceMerge, EveryWayOfTheFirstPassMergesAsThePassAlone) {
   const struct {
     const char* Name;
     IndexedMesh Mesh;
@@ -200,20 +267,71 @@ TEST(FaceMerge, GrowthsWorkedOutAheadMergeAsThePassAlone) {
       {"the same, merged less", Torus(100, 90), 1e-5},
       {"a sphere's triangles", ReadMeshText(SphereObj()), 0.05},
       {"a flat fan", FlatFan(500), 1e-5},
+      {"a flat grid", FlatGrid(40, 60), 1e-5},
+      {"a cylinder", Cylinder(60, 90), 1e-5},
+      {"the torus in another order", Shuffled(Torus(100, 90)), 1e-3},
   };
   for (const auto& c : cases) {
     IndexedMesh alone = c.Mesh;
     JoinCoincidentPoints(alone);
-    IndexedMesh before = alone;
-    IndexedMesh ahead = alone;
     const size_t polygons = MergeCoplanarFaces(alone, c.Tolerance, GrowthsAhead::Never);
     EXPECT_LT(polygons, FaceCount(c.Mesh)) << c.Name;
-    EXPECT_EQ(MergeCoplanarFaces(before, c.Tolerance, GrowthsAhead::AllBeforeThePass), polygons)
-        << c.Name;
-    EXPECT_EQ(MergeCoplanarFaces(ahead, c.Tolerance), polygons) << c.Name;
-    for (const IndexedMesh* merged : {&before, &ahead}) {
-      EXPECT_EQ(merged->Corners, alone.Corners) << c.Name;
-      EXPECT_EQ(merged->FaceEnds, alone.FaceEnds) << c.Name;
+    for (const GrowthsAhead way :
+         {GrowthsAhead::AllBeforeThePass, GrowthsAhead::AsTheMachineAllows, GrowthsAhead::InRows}) {
+      IndexedMesh merged = c.Mesh;
+      JoinCoincidentPoints(merged);
+      EXPECT_EQ(MergeCoplanarFaces(merged, c.Tolerance, way), polygons) << c.Name;
+      EXPECT_EQ(merged.Corners, alone.Corners) << c.Name;
+      EXPECT_EQ(merged.FaceEnds, alone.FaceEnds) << c.Name;
+    }
+  }
+}
+
+// What the pass in rows works with: the rows found, and whether it was made in them or left as
+// it found them, as it is when the rows keep too close (the torus's polygons read the faces two
+// ahead in the row before).
+TEST(RowPass, TheRowsOfAGridAreGrownSideBySideOrLeftAlone) {
+  struct Case {
+    const char* Name;
+    IndexedMesh Mesh;
+    size_t Rows;  // found
+    uint32_t Lag;
+    bool Made;  // in the rows
+  } cases[] = {
+      {"a torus", Torus(100, 90), 100, RowLag, true},
+      {"a torus, rows one face apart", Torus(100, 90), 100, 1, false},
+      {"a flat grid", FlatGrid(40, 60), 40, RowLag, true},
+      {"a cylinder", Cylinder(60, 90), 60, RowLag, true},
+      {"the torus in another order", Shuffled(Torus(100, 90)), 0, RowLag, false},
+  };
+  for (Case& c : cases) {
+    JoinCoincidentPoints(c.Mesh);
+    const size_t faces = FaceCount(c.Mesh);
+    std::vector<Vec3> positions;
+    for (const Point3& p : c.Mesh.Points) {
+      positions.push_back(VectorOf(p));
+    }
+    const EdgeOpposites opposites = FindEdgeOpposites(c.Mesh, std::vector<bool>(faces, true));
+    const FaceRows rows = FindFaceRows(c.Mesh, opposites, 2 * RowLag, MostRows);
+    ASSERT_EQ(RowCount(rows), c.Rows) << c.Name;
+    for (size_t r = 0; r < c.Rows; ++r) {
+      EXPECT_EQ(rows.Starts[r], r * faces / c.Rows) << c.Name;
+    }
+    std::vector<uint32_t> root(faces);
+    for (uint32_t f = 0; f < faces; ++f) {
+      root[f] = f;
+    }
+    LoopPool loops = LoopPoolFor(faces);
+    bool merged = false;
+    const MergeGround ground{&c.Mesh, positions.data(), &opposites, 1e-5};
+    EXPECT_EQ(FirstPassInRows(ground, rows, 4, root, loops, merged, c.Lag), c.Made) << c.Name;
+    EXPECT_EQ(merged, c.Made) << c.Name;
+    if (!c.Made) {
+      for (uint32_t f = 0; f < faces; ++f) {
+        EXPECT_EQ(root[f], f) << c.Name;
+        EXPECT_FALSE(HasLoop(loops, f)) << c.Name;
+      }
+      EXPECT_TRUE(loops.Corners.empty()) << c.Name;
     }
   }
 }
