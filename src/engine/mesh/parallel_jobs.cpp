@@ -42,9 +42,10 @@ bool CoresToSpare(size_t) {
 
 namespace {
 
-// Each thread keeps the memory its allocations were given for the next ones, and the jobs run
-// here gain little from more threads than this.
-constexpr unsigned MostThreads = 8;
+// Each thread keeps the memory its allocations were given for the next ones (--reduce's tries
+// take 16 MB more at 16 than at 8), and the jobs run here gain little from more threads than
+// this.
+constexpr unsigned MostThreads = 16;
 
 }  // namespace
 
@@ -53,7 +54,10 @@ size_t MachineThreads() {
 }
 
 size_t JobThreads() {
-  return std::min(MachineThreads(), size_t{MostThreads});
+  // As many as the cores the process may run on, but the 8 it always had where the machine has
+  // them: a process held to fewer cores reads and merges no slower with those.
+  const size_t machine = std::max(1u, std::thread::hardware_concurrency());
+  return std::min({machine, std::max(MachineThreads(), size_t{8}), size_t{MostThreads}});
 }
 
 namespace {

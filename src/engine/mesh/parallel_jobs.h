@@ -4,11 +4,11 @@
 #include <cstddef>
 #include <functional>
 
-// Runs job(0) to job(count - 1), each once, on as many threads as the machine has cores, at most
-// 8 (never more than there are jobs; on one core, in order on the calling thread). Each job must
-// write only its own results, so that they are the same however the jobs fall to the threads. An
-// exception from a job is thrown again here once every thread has stopped: the first job's, by
-// number, of those that threw.
+// Runs job(0) to job(count - 1), each once, on as many threads as the process has cores (or the
+// machine, up to 8), at most 16 (never more than there are jobs; on one core, in order on the
+// calling thread). Each job must write only its own results, so that they are the same however the
+// jobs fall to the threads. An exception from a job is thrown again here once every thread has
+// stopped: the first job's, by number, of those that threw.
 void RunJobs(size_t count, const std::function<void(size_t)>& job);
 
 // Runs job(0) to job(count - 1) each on a thread of its own at once, job(0) on the calling
