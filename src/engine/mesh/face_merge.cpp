@@ -306,7 +306,7 @@ bool GrowInOrder(Merging& m, Lone&& lone) {
 
 // The first pass over the mesh's rows side by side, when it lies in rows, is large enough and the
 // machine has cores to spare (or always, on four threads): whether it was made so.
-bool FirstPassInRows(Merging& m, bool always, bool& merged) {
+bool PassOverRows(Merging& m, bool always, bool& merged) {
   const size_t threads = always ? 4 : std::min(MachineThreads(), MostRowThreads);
   if (!always && (m.Root.size() < ManyFacesForRows || threads < 4)) {
     return false;
@@ -321,7 +321,7 @@ bool FirstPassInRows(Merging& m, bool always, bool& merged) {
 bool FirstPass(Merging& m, GrowthsAhead when) {
   bool merged = false;
   if ((when == GrowthsAhead::AsTheMachineAllows || when == GrowthsAhead::InRows) &&
-      FirstPassInRows(m, when == GrowthsAhead::InRows, merged)) {
+      PassOverRows(m, when == GrowthsAhead::InRows, merged)) {
     return merged;
   }
   if (when == GrowthsAhead::InRows) {
